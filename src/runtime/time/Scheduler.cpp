@@ -1,0 +1,121 @@
+#include "runtime/time/Scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "runtime/time/Timer.h"
+#include "runtime/time/Tween.h"
+
+namespace rt {
+namespace {
+std::unique_ptr<Scheduler>& current() {
+  static std::unique_ptr<Scheduler> s;
+  return s;
+}
+}  // namespace
+
+Scheduler::Scheduler(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {
+  virtual_ = std::dynamic_pointer_cast<VirtualClock>(clock_);
+}
+
+Scheduler& Scheduler::instance() {
+  if (!current()) install(std::make_shared<RealClock>());
+  return *current();
+}
+
+void Scheduler::install(std::shared_ptr<Clock> clock) { current().reset(new Scheduler(std::move(clock))); }
+
+std::shared_ptr<VirtualClock> Scheduler::installVirtual() {
+  auto clock = std::make_shared<VirtualClock>();
+  install(clock);
+  return clock;
+}
+
+template <typename Fn>
+void Scheduler::runEach(std::map<ListenerId, Fn>& table) {
+  std::vector<ListenerId> ids;
+  for (auto& [id, fn] : table) ids.push_back(id);
+  for (ListenerId id : ids) {
+    auto it = table.find(id);
+    if (it == table.end()) continue;
+    auto fn = it->second;  // a copy: the listener may remove itself
+    fn();
+  }
+}
+
+void Scheduler::step() {
+  ++frames_;
+  runEach(pollers_);
+  runTimers();
+  runTweens();
+  runEach(frameListeners_);
+}
+
+void Scheduler::advance(double ms) {
+  if (!virtual_) throw std::logic_error("Scheduler::advance needs a virtual clock");
+  double end = virtual_->monotonicMs() + ms;
+  while (virtual_->monotonicMs() + kFrameMs <= end + 1e-9) {
+    virtual_->advance(kFrameMs);
+    step();
+  }
+  double rest = end - virtual_->monotonicMs();
+  if (rest > 1e-9) virtual_->advance(rest);
+}
+
+ListenerId Scheduler::addFrameListener(std::function<void()> fn) {
+  frameListeners_[++nextId_] = std::move(fn);
+  return nextId_;
+}
+void Scheduler::removeFrameListener(ListenerId id) { frameListeners_.erase(id); }
+ListenerId Scheduler::addPoller(std::function<void()> fn) {
+  pollers_[++nextId_] = std::move(fn);
+  return nextId_;
+}
+void Scheduler::removePoller(ListenerId id) { pollers_.erase(id); }
+
+void Scheduler::scheduleTimer(Timer* timer, double dueMs) { timers_[timer] = dueMs; }
+void Scheduler::cancelTimer(Timer* timer) { timers_.erase(timer); }
+
+void Scheduler::runTimers() {
+  double nowMs = now();
+  // Fire in order of due time; a timer's listener may stop, restart or destroy any timer.
+  std::vector<std::pair<double, Timer*>> due;
+  for (auto& [t, at] : timers_)
+    if (at <= nowMs + 1e-9) due.emplace_back(at, t);
+  std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& [at, t] : due) {
+    auto it = timers_.find(t);
+    if (it == timers_.end() || it->second != at) continue;
+    timers_.erase(it);
+    // fire() answers -1 when the timer is done, stopped or destroyed by its own listener.
+    double next = t->fire(at, nowMs);
+    if (next >= 0 && !timers_.count(t)) timers_[t] = next;
+  }
+}
+
+void Scheduler::startTween(const std::shared_ptr<Tween>& tween) {
+  if (auto old = tweenInSlot(tween->owner(), tween->property())) old->stop();
+  tweens_.push_back(tween);
+}
+
+void Scheduler::endTween(const Tween* tween) {
+  std::erase_if(tweens_, [tween](const std::shared_ptr<Tween>& t) { return t.get() == tween; });
+}
+
+std::shared_ptr<Tween> Scheduler::tweenInSlot(const void* owner, const std::string& property) const {
+  for (auto& t : tweens_)
+    if (t->owner() == owner && t->property() == property && t->isPlaying()) return t;
+  return nullptr;
+}
+
+void Scheduler::runTweens() {
+  auto running = tweens_;  // a finishing tween may start others
+  double nowMs = now();
+  for (auto& t : running) {
+    if (!t->isPlaying()) continue;
+    if (!t->update(nowMs)) endTween(t.get());
+  }
+}
+
+}  // namespace rt
