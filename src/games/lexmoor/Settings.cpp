@@ -7,7 +7,7 @@
 #include "games/lexmoor/Vocabulary.h"
 #include "games/lexmoor/themes/ThemeCatalogue.h"
 #include "games/lexmoor/themes/ThemeInstance.h"
-#include "games/lexmoor/vocabularies/VocabularyTable.h"
+#include "games/lexmoor/vocabularies/VocabularyFactory.h"
 #include "runtime/display/ColorTransform.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -229,7 +229,7 @@ void Settings::loadWordList(const std::string& requested) {
   special_ = rt::SharedObject::getLocal("settings-special10-" + code);
   json stored = storedState(special_);
   auto& cache = wordListCache();
-  if (!cache.count(code)) cache[code] = createVocabulary(code);
+  if (!cache.count(code)) cache[code] = VocabularyFactory::create(code);
   LexmoorMain::voc = cache[code].get();
   const auto& tops = LexmoorMain::voc->topCategories();
   vocabularyActive = json::array();
@@ -250,7 +250,7 @@ void Settings::repairVocabularyChoice() {
                  std::all_of(vocabularyActive.begin(), vocabularyActive.end(), validActiveEntry);
   if (!shapeOk) {
     vocabularyActive = json::array();
-    for (const auto& top : tops) vocabularyActive.push_back(json::array({LexmoorMain::voc->getSubcategories(top).value()}));
+    for (const auto& top : tops) vocabularyActive.push_back(json::array({*LexmoorMain::voc->getSubcategories(top)}));
   }
   if (!contains(tops, vocabulary)) {
     bool second = tops.size() > 1 && contains(interfaceCodes(), getChosenLang());
