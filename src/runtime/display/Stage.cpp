@@ -33,7 +33,10 @@ Hit findTarget(DisplayObject& obj, double px, double py) {
 }
 }  // namespace
 
-Stage::Stage(int width, int height) : width_(width), height_(height) { setName("stage"); }
+Stage::Stage(int width, int height) : width_(width), height_(height) {
+  setName("stage");
+  onStage_ = true;
+}
 
 void Stage::setSize(int width, int height) {
   if (width == width_ && height == height_) return;
