@@ -44,7 +44,7 @@ const KeySpec kKeys[] = {
     {"makerProfilePage", "https://social.invalid/lexmoor", kAddress, false},
     {"crossPromotionLink", "https://store.invalid/lexmoor/other", kAddress, false},
     {"supportAddress", "support@lexmoor.invalid", "[^\\s@]+@[^\\s@]+", false},
-    {"httpTimeoutSeconds", "20", "[1-9][0-9]{0,2}", false},
+    {"httpTimeoutMs", "20000", "[1-9][0-9]{2,6}", false},
 };
 
 const KeySpec* specOf(std::string_view key) {
