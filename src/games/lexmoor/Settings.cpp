@@ -108,7 +108,7 @@ std::string Settings::getChosenLang() { return chosenList.size() > 0 ? chosenLis
 
 std::optional<rt::ColorTransform> Settings::createColorTransform(int fillColor) {
   if (fillColor < 0) return std::nullopt;
-  return rt::ColorTransform::tint(fillColor);
+  return rt::ColorTransform::tint(static_cast<std::uint32_t>(fillColor));
 }
 
 std::string Settings::deviceLanguageRule(const std::string& languageCode) {
@@ -139,9 +139,9 @@ Settings::Settings(std::shared_ptr<rt::EventDispatcher> controller, std::string 
   bool reset = checkResetMarker();
   loadInterfaceLanguage(reset, deviceLanguage);
   loadGeneral();
-  fader = rt::Sprite::create();
+  fader = std::make_shared<rt::Sprite>();
   {
-    auto cover = rt::Shape::create();
+    auto cover = std::make_shared<rt::Shape>();
     cover->graphics().beginFill(0x000000, 1);
     cover->graphics().drawRect(0, 0, LexmoorMain::screenWidthOrig, LexmoorMain::screenHeightOrig);
     cover->graphics().endFill();

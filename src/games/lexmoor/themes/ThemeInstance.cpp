@@ -55,7 +55,7 @@ void ThemeInstance::fill(const ThemeValues& v) {
   monochromeColor = v.monochromeColor;
   aMarkerColor = v.markerColor;
   successSoundName = v.successSound;
-  successSound = rt::Sound::named(v.successSound);
+  successSound = std::make_shared<rt::Sound>(v.successSound);
 
   const ThemeClassValues& c = classValues(v);
   const ThemeLayout& l = c.layout;
@@ -131,14 +131,14 @@ void ThemeInstance::flatenBackgrounds() {
   int width = std::max(1, static_cast<int>(bounds.x + bounds.width));
   int height = std::max(1, static_cast<int>(bounds.y + bounds.height));
   if (over) {
-    auto overData = rt::BitmapData::create(width, height, true, 0x00000000);
-    overData->draw(*over, rt::Matrix::translation(over->x(), over->y()));
-    overBackground = rt::Bitmap::create(overData, true);
+    auto overData = std::make_shared<rt::BitmapData>(width, height, true, 0x00000000);
+    overData->draw(*over, rt::Matrix(1, 0, 0, 1, over->x(), over->y()));
+    overBackground = std::make_shared<rt::Bitmap>(overData, true);
   }
-  auto backData = rt::BitmapData::create(width, height, false, 0xFF000000);
+  auto backData = std::make_shared<rt::BitmapData>(width, height, false, 0xFF000000);
   backData->draw(*art);
   emptyOut(art);
-  t.background = rt::Bitmap::create(backData, true);
+  t.background = std::make_shared<rt::Bitmap>(backData, true);
   if (auto overArt = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(over)) emptyOut(overArt);
 }
 
