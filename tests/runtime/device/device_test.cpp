@@ -8,6 +8,7 @@
 #include "runtime/device/ExtensionContext.h"
 #include "runtime/device/SocialNetwork.h"
 #include "runtime/net/NavigateToURL.h"
+#include "doubles/RecordedBrowser.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -32,18 +33,8 @@ TEST(DeviceTest, DesktopHasNoNativeExtensions) {
 
 class EmailComposerTest : public lexmoor::test::RuntimeFixture {
  protected:
-  void SetUp() override {
-    RuntimeFixture::SetUp();
-    rt::setBrowserLauncher([this](const std::vector<std::string>& argv) {
-      launched.push_back(argv);
-      return true;
-    });
-  }
-  void TearDown() override {
-    rt::setBrowserLauncher({});
-    RuntimeFixture::TearDown();
-  }
-  std::vector<std::vector<std::string>> launched;
+  lexmoor::test::RecordedBrowser browser;
+  std::vector<std::vector<std::string>>& launched = browser.launched;
 };
 
 TEST_F(EmailComposerTest, OpensAMailtoLinkWithEveryPartEscaped) {

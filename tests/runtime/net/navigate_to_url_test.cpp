@@ -4,24 +4,15 @@
 #include <vector>
 
 #include "runtime/net/NavigateToURL.h"
+#include "doubles/RecordedBrowser.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 class NavigateToURLTest : public lexmoor::test::RuntimeFixture {
  protected:
-  void SetUp() override {
-    RuntimeFixture::SetUp();
-    rt::setBrowserLauncher([this](const std::vector<std::string>& argv) {
-      launched.push_back(argv);
-      return true;
-    });
-  }
-  void TearDown() override {
-    rt::setBrowserLauncher({});
-    RuntimeFixture::TearDown();
-  }
-  std::vector<std::vector<std::string>> launched;
+  lexmoor::test::RecordedBrowser browser;
+  std::vector<std::vector<std::string>>& launched = browser.launched;
 };
 
 TEST_F(NavigateToURLTest, OpensWebAndMailAddressesAsOneArgument) {
