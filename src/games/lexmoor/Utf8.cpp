@@ -1,5 +1,7 @@
 #include "games/lexmoor/Utf8.h"
 
+#include <algorithm>
+
 namespace lexmoor::utf8 {
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
@@ -9,6 +11,16 @@ bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 std::u32string decode(std::string_view text) {
   std::u32string out;
+  decode(text, out);
+  return out;
+}
+
+void decode(std::string_view text, std::u32string& out) {
+  out.clear();
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    out.assign(text.begin(), text.end());
+    return;
+  }
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
@@ -44,7 +56,6 @@ std::u32string decode(std::string_view text) {
     out.push_back(c);
     i += extra + 1;
   }
-  return out;
 }
 
 void append(std::string& out, char32_t c) {
