@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -34,10 +35,9 @@ int randomIndex(const PuzzleGenerator::RandomSource& random, std::size_t size) {
 }
 
 struct Word {
-  std::u32string grid;
-  std::string gridText;
-  std::string display;
-  int form = 0;  // words with equal grid forms share one
+  std::uint32_t source = 0;  // index into the request's forms
+  std::int32_t form = 0;     // words with equal grid forms share one
+  std::int32_t length = 0;   // of the grid form, in characters
 };
 
 // The working state of one run; nothing of it outlives generate().
@@ -57,10 +57,7 @@ class GeneratorRun {
     mirrorMemories();
     cells_.assign(static_cast<std::size_t>(width_ * height_), 0);
 
-    patterns_.resize(pool_.size());
-    for (std::size_t i = 0; i < pool_.size(); ++i) patterns_[i] = static_cast<int>(i);
-    std::stable_sort(patterns_.begin(), patterns_.end(),
-                     [&](int a, int b) { return pool_[a].randPos > pool_[b].randPos; });
+    shuffle();
     newQuota();
     bord_ = words_.size() < kFewWords ? kBordFewWords : kBord;
     savedPatterns_ = patterns_;
@@ -79,48 +76,113 @@ class GeneratorRun {
  private:
   std::size_t cell(int x, int y) const { return static_cast<std::size_t>(x * height_ + y); }
 
+  // One flat table: the crossings of cell c are traceEntries_[traceStart_[c] .. traceStart_[c + 1]).
   void buildTraceTable() {
-    trace_.assign(static_cast<std::size_t>(width_ * height_), {});
     const auto& dirs = DirectionTable::all();
+    const auto cellsOf = [&](const Pattern& pat, auto&& visit) {
+      const auto& dir = dirs[static_cast<std::size_t>(pat.direction)];
+      for (int i = 0; i < pat.pattLen; ++i) visit(cell(pat.x + i * dir.incX, pat.y + i * dir.incY), i);
+    };
+    traceStart_.assign(static_cast<std::size_t>(width_ * height_) + 1, 0);
+    for (const auto& pat : pool_) cellsOf(pat, [&](std::size_t c, int) { ++traceStart_[c + 1]; });
+    for (std::size_t c = 1; c < traceStart_.size(); ++c) traceStart_[c] += traceStart_[c - 1];
+    traceEntries_.resize(traceStart_.back());
+    auto fill = traceStart_;
     for (std::size_t p = 0; p < pool_.size(); ++p) {
-      const auto& pat = pool_[p];
-      for (int i = 0; i < pat.pattLen; ++i) {
-        trace_[cell(pat.x + i * dirs[pat.direction].incX, pat.y + i * dirs[pat.direction].incY)].push_back(
-            {static_cast<int>(p), i});
+      cellsOf(pool_[p], [&](std::size_t c, int i) { traceEntries_[fill[c]++] = {static_cast<int>(p), i}; });
+    }
+  }
+
+  // By randPos descending; a counting sort, stable, since randPos has few values.
+  void shuffle() {
+    std::vector<std::size_t> start(kRandPosRange + 1, 0);
+    for (const auto& pat : pool_) ++start[static_cast<std::size_t>(kRandPosRange - 1 - pat.randPos) + 1];
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    patterns_.resize(pool_.size());
+    for (std::size_t p = 0; p < pool_.size(); ++p) {
+      patterns_[start[static_cast<std::size_t>(kRandPosRange - 1 - pool_[p].randPos)]++] = static_cast<int>(p);
+    }
+  }
+
+  // Least crossed first, then longest; ties keep their order.
+  void resort() {
+    std::vector<std::uint64_t> keys(patterns_.size());
+    for (std::size_t i = 0; i < patterns_.size(); ++i) {
+      const auto& pat = pool_[static_cast<std::size_t>(patterns_[i])];
+      // freedom only falls from 0, so -freedom orders it; 15 - pattLen puts long ones first.
+      const auto rank = static_cast<std::uint64_t>(-pat.freedom) * 16 + static_cast<std::uint64_t>(15 - pat.pattLen);
+      keys[i] = rank << 40 | static_cast<std::uint64_t>(i) << 20 | static_cast<std::uint64_t>(patterns_[i]);
+    }
+    std::sort(keys.begin(), keys.end());
+    for (std::size_t i = 0; i < keys.size(); ++i) patterns_[i] = static_cast<int>(keys[i] & 0xFFFFF);
+  }
+
+  // Sorting each length bucket on its own gives the order of one sort over all pairs.
+  void buildBuckets() {
+    const auto& grids = request_.gridForms;
+    const auto& displays = request_.displayForms;
+    const auto n = std::min(displays.size(), grids.size());
+    const auto max = static_cast<std::size_t>(maxLength_);
+    std::vector<std::vector<std::uint32_t>> byLength(max + 1);
+    std::vector<char32_t> decoded(n * Pattern::kMaxLength, 0);  // by source
+    std::u32string buffer;
+    for (std::size_t i = 0; i < n; ++i) {
+      // A UTF-8 text has no more characters than bytes.
+      if (displays[i].size() > max && rt::codePointCount(displays[i]) > max) continue;
+      rt::decodeUtf8(grids[i], buffer);
+      if (buffer.size() < 2 || buffer.size() > max) continue;
+      std::copy(buffer.begin(), buffer.end(), decoded.begin() + static_cast<std::ptrdiff_t>(i * Pattern::kMaxLength));
+      byLength[buffer.size()].push_back(static_cast<std::uint32_t>(i));
+    }
+    buckets_.assign(byLength.size(), {});
+    letters_.reserve(n * Pattern::kMaxLength);
+    struct Keyed {
+      std::uint64_t prefix;  // the first three characters, 21 bits each
+      std::uint32_t source;
+    };
+    std::vector<Keyed> keyed;
+    for (std::size_t length = 0; length < byLength.size(); ++length) {
+      const auto lettersAt = [&](std::uint32_t source) { return decoded.begin() + source * Pattern::kMaxLength; };
+      const auto same = [&](const Keyed& a, const Keyed& b) {
+        return a.prefix == b.prefix && std::equal(lettersAt(a.source), lettersAt(a.source) + length, lettersAt(b.source));
+      };
+      keyed.clear();
+      for (auto source : byLength[length]) {
+        const auto l = lettersAt(source);
+        keyed.push_back({std::uint64_t{l[0]} << 42 | std::uint64_t{l[1]} << 21 | l[2], source});
+      }
+      std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        return std::lexicographical_compare(lettersAt(a.source), lettersAt(a.source) + length, lettersAt(b.source),
+                                            lettersAt(b.source) + length);
+      });
+      for (std::size_t k = 0; k < keyed.size(); ++k) {
+        if (k == 0 || !same(keyed[k - 1], keyed[k])) ++formCount_;
+        buckets_[length].push_back(static_cast<int>(words_.size()));
+        words_.push_back({keyed[k].source, formCount_ - 1, static_cast<std::int32_t>(length)});
+        letters_.insert(letters_.end(), lettersAt(keyed[k].source), lettersAt(keyed[k].source) + Pattern::kMaxLength);
       }
     }
   }
 
-  void buildBuckets() {
-    const auto n = std::min(request_.displayForms.size(), request_.gridForms.size());
-    std::vector<std::size_t> order(n);
-    for (std::size_t i = 0; i < n; ++i) order[i] = i;
-    // UTF-8 byte order is code-point order.
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return request_.gridForms[a] < request_.gridForms[b]; });
-    buckets_.assign(static_cast<std::size_t>(maxLength_ + 1), {});
-    for (std::size_t i : order) {
-      const auto& gridText = request_.gridForms[i];
-      const auto& display = request_.displayForms[i];
-      if (rt::codePointCount(display) > static_cast<std::size_t>(maxLength_)) continue;
-      auto grid = rt::decodeUtf8(gridText);
-      if (grid.size() < 2) continue;
-      if (forms_.empty() || forms_.back() != gridText) forms_.push_back(gridText);
-      buckets_[grid.size()].push_back(static_cast<int>(words_.size()));
-      words_.push_back({std::move(grid), gridText, display, static_cast<int>(forms_.size() - 1)});
-    }
-  }
+  const char32_t* lettersOf(int w) const { return letters_.data() + static_cast<std::size_t>(w) * Pattern::kMaxLength; }
+  std::u32string_view gridOf(int w) const { return {lettersOf(w), static_cast<std::size_t>(words_[w].length)}; }
+  const std::string& gridTextOf(int w) const { return request_.gridForms[words_[w].source]; }
 
   std::optional<int> formOf(std::string_view gridText) const {
-    auto it = std::lower_bound(forms_.begin(), forms_.end(), gridText);
-    if (it == forms_.end() || *it != gridText) return std::nullopt;
-    return static_cast<int>(it - forms_.begin());
+    const auto length = rt::codePointCount(gridText);
+    if (length >= buckets_.size()) return std::nullopt;
+    const auto& bucket = buckets_[length];
+    auto it = std::lower_bound(bucket.begin(), bucket.end(), gridText,
+                               [&](int w, std::string_view text) { return gridTextOf(w) < text; });
+    if (it == bucket.end() || gridTextOf(*it) != gridText) return std::nullopt;
+    return words_[*it].form;
   }
 
   // Per-form copies of the memories, kept in step with every placement, so the draw does no
   // string look-ups.
   void mirrorMemories() {
-    counts_.assign(forms_.size(), 0);
+    counts_.assign(static_cast<std::size_t>(formCount_), 0);
     for (const auto& [key, count] : memories_.frequencyArr()) {
       if (auto f = formOf(std::string_view(key).substr(0, key.size() - 1))) counts_[*f] = count;
     }
@@ -128,7 +190,7 @@ class GeneratorRun {
   }
 
   void markUsed(const WordMemories::UsedSet& set) {
-    used_.assign(forms_.size(), 0);
+    used_.assign(static_cast<std::size_t>(formCount_), 0);
     for (const auto& key : set) {
       if (key.size() % 2 == 0) continue;
       if (auto f = formOf(std::string_view(key).substr(0, key.size() / 2))) used_[*f] = 1;
@@ -190,15 +252,19 @@ class GeneratorRun {
   }
 
   std::vector<int> getWordsWordPattern(const std::u32string& mask) const {
+    if (mask.size() >= buckets_.size()) return {};
+    const auto& bucket = buckets_[mask.size()];
+    std::vector<std::pair<std::size_t, char32_t>> fixed;
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+      if (mask[i] != Pattern::kFree) fixed.emplace_back(i, mask[i]);
+    }
+    if (fixed.empty()) return bucket;
     std::vector<int> found;
-    if (mask.size() >= buckets_.size()) return found;
-    for (int w : buckets_[mask.size()]) {
-      const auto& grid = words_[w].grid;
-      bool match = true;
-      for (std::size_t i = 0; i < mask.size() && match; ++i) {
-        match = mask[i] == Pattern::kFree || mask[i] == grid[i];
+    for (int w : bucket) {
+      const char32_t* letters = lettersOf(w);
+      if (std::all_of(fixed.begin(), fixed.end(), [&](const auto& f) { return letters[f.first] == f.second; })) {
+        found.push_back(w);
       }
-      if (match) found.push_back(w);
     }
     return found;
   }
@@ -215,12 +281,9 @@ class GeneratorRun {
     if (found.empty()) return;
     auto accepted = draw(pat, found);
     if (!accepted) return;
-    placeWord(p, words_[*accepted]);
+    placeWord(p, *accepted);
     if (position == 0) {
-      std::stable_sort(patterns_.begin(), patterns_.end(), [&](int a, int b) {
-        if (pool_[a].freedom != pool_[b].freedom) return pool_[a].freedom > pool_[b].freedom;
-        return pool_[a].pattLen > pool_[b].pattLen;
-      });
+      resort();
     }
     --quota_[static_cast<std::size_t>(pat.direction)];
   }
@@ -232,49 +295,61 @@ class GeneratorRun {
       const int c = counts_[words_[w].form];
       if (c > 0 && (least == 0 || c < least)) least = c;
     }
+    if (least == 0) return drawFrom(pat, found);
     std::array<std::vector<int>, kFrequencyBuckets> buckets;
     for (int w : found) {
       const int c = counts_[words_[w].form];
       buckets[c == 0 ? 0 : std::min(c - least + 1, kFrequencyBuckets - 1)].push_back(w);
     }
-    for (auto& bucket : buckets) {
-      while (!bucket.empty()) {
-        const auto i = static_cast<std::size_t>(randomIndex(random_, bucket.size()));
-        const int w = bucket[i];
-        bucket.erase(bucket.begin() + static_cast<std::ptrdiff_t>(i));
-        if (acceptable(pat, words_[w])) return w;
-      }
+    for (const auto& bucket : buckets) {
+      if (auto w = drawFrom(pat, bucket)) return w;
     }
     return std::nullopt;
   }
 
-  bool acceptable(const Pattern& pat, const Word& word) const {
-    if (used_[word.form]) return false;
-    if (std::equal(word.grid.begin(), word.grid.end(), pat.mask.begin())) return false;
+  // Uniform draws without replacement; drawn entries are skipped by position, so the bucket
+  // (often the cached candidate list itself) is never copied.
+  std::optional<int> drawFrom(const Pattern& pat, const std::vector<int>& bucket) {
+    std::vector<std::size_t> drawn;  // ascending positions
+    for (std::size_t left = bucket.size(); left > 0; --left) {
+      auto at = static_cast<std::size_t>(randomIndex(random_, left));
+      auto slot = drawn.begin();
+      for (; slot != drawn.end() && *slot <= at; ++slot) ++at;
+      drawn.insert(slot, at);
+      if (acceptable(pat, bucket[at])) return bucket[at];
+    }
+    return std::nullopt;
+  }
+
+  bool acceptable(const Pattern& pat, int w) const {
+    if (used_[words_[w].form]) return false;
+    const auto grid = gridOf(w);
+    if (std::equal(grid.begin(), grid.end(), pat.mask.begin())) return false;
     for (const auto& other : placedGrids_) {
-      if (other.find(word.grid) != std::u32string::npos || word.grid.find(other) != std::u32string::npos) {
-        return false;
-      }
+      if (other.find(grid) != std::u32string::npos || grid.find(other) != std::u32string_view::npos) return false;
     }
     return true;
   }
 
-  void placeWord(int p, const Word& word) {
-    memories_.recordPlacement(word.gridText);
+  void placeWord(int p, int w) {
+    const auto& word = words_[w];
+    const auto grid = gridOf(w);
+    memories_.recordPlacement(gridTextOf(w));
     ++counts_[word.form];
     used_[word.form] = 1;
-    placedGrids_.push_back(word.grid);
+    placedGrids_.emplace_back(grid);
     const auto& pat = pool_[p];
     const auto& dir = DirectionTable::all()[static_cast<std::size_t>(pat.direction)];
-    out_.wordsPlaced.push_back(word.display);
-    out_.tableWordsPlaced.push_back(word.gridText);
+    out_.wordsPlaced.push_back(request_.displayForms[word.source]);
+    out_.tableWordsPlaced.push_back(gridTextOf(w));
     out_.wordsPlaceInfo.push_back({pat.x, pat.y, std::string(dir.code)});
-    for (std::size_t i = 0; i < word.grid.size(); ++i) {
+    for (std::size_t i = 0; i < grid.size(); ++i) {
       const auto at = cell(pat.x + static_cast<int>(i) * dir.incX, pat.y + static_cast<int>(i) * dir.incY);
-      const char32_t letter = word.grid[i];
+      const char32_t letter = grid[i];
       if (cells_[at] != 0 && cells_[at] != letter) throw std::logic_error(PuzzleGenerator::kGuardMessage);
       cells_[at] = letter;
-      for (const auto& [crossing, index] : trace_[at]) {
+      for (auto e = traceStart_[at]; e < traceStart_[at + 1]; ++e) {
+        const auto [crossing, index] = traceEntries_[e];
         auto& other = pool_[static_cast<std::size_t>(crossing)];
         other.mask[static_cast<std::size_t>(index)] = letter;
         other.freedom -= static_cast<int>(std::floor(2 * random_() + 0.5));
@@ -310,15 +385,17 @@ class GeneratorRun {
   int pass_ = 0;
 
   std::vector<Pattern> pool_;
-  std::vector<std::vector<std::pair<int, int>>> trace_;  // per cell: (pattern, index in its mask)
+  std::vector<std::size_t> traceStart_;                // per cell, into traceEntries_
+  std::vector<std::pair<int, int>> traceEntries_;      // (pattern, index in its mask)
   std::vector<int> patterns_;
   std::optional<std::vector<int>> savedPatterns_;
   std::vector<int> initPatt_;
   std::array<int, 8> quota_{};
 
-  std::vector<Word> words_;                  // sorted by grid form
+  std::vector<Word> words_;                  // by length, then sorted by grid form
+  std::vector<char32_t> letters_;            // grid forms, kMaxLength characters per word
   std::vector<std::vector<int>> buckets_;    // by grid-form length
-  std::vector<std::string> forms_;           // distinct grid forms, sorted
+  std::int32_t formCount_ = 0;
   std::vector<int> counts_;                  // per form: frequency count, 0 for none
   std::vector<char> used_;                   // per form: in the run's used set
   std::unordered_map<std::u32string, std::vector<int>> pattbuffer_;

@@ -150,9 +150,11 @@ class Parser {
     if (frames.rbegin()->first != static_cast<int>(frames.size())) fail("frames must be numbered 1 to N without gaps");
     for (auto& [number, node] : frames) {
       if (node.attribute("transform")) fail("frame" + std::to_string(number) + " may not be transformed");
-      clip->frameLabels.emplace_back(node.attribute("data-label").value());
-      clip->frames.emplace_back();
-      collect(node, clip->frames.back(), nullptr);
+      SymbolFrame& f = clip->frames.emplace_back();
+      f.label = node.attribute("data-label").value();
+      f.dispatch = node.attribute("data-dispatch").value();
+      f.stop = std::string_view(node.attribute("data-stop").value()) == "true";
+      collect(node, f.pieces, nullptr);
     }
   }
 
@@ -318,13 +320,13 @@ SymbolDocument::~SymbolDocument() {
   if (handle_) g_object_unref(handle_);
 }
 
-std::optional<TextBox> SymbolDocument::artBounds(const std::string& artId) const {
+std::optional<Rectangle> SymbolDocument::artBounds(const std::string& artId) const {
   RsvgRectangle viewport{viewBox_.x, viewBox_.y, viewBox_.width, viewBox_.height};
   RsvgRectangle ink{}, logical{};
   std::string ref = "#" + artId;
   if (!rsvg_handle_get_geometry_for_layer(handle_, ref.c_str(), &viewport, &ink, &logical, nullptr)) return std::nullopt;
   if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
-  return TextBox{ink.x, ink.y, ink.width, ink.height};
+  return Rectangle{ink.x, ink.y, ink.width, ink.height};
 }
 
 void SymbolDocument::renderArt(cairo_t* cr, const std::string& artId) const {

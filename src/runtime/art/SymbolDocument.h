@@ -28,10 +28,10 @@ class SymbolDocument {
   const std::string& name() const { return name_; }
   const SymbolPiece& root() const { return root_; }
   // The document's own box (its viewBox) in symbol coordinates.
-  const TextBox& viewBox() const { return viewBox_; }
+  const Rectangle& viewBox() const { return viewBox_; }
 
   // Ink extents of one art piece in its parent clip's coordinates; none when it draws nothing.
-  std::optional<TextBox> artBounds(const std::string& artId) const;
+  std::optional<Rectangle> artBounds(const std::string& artId) const;
   // Draws one art piece in its parent clip's coordinates onto cr.
   void renderArt(cairo_t* cr, const std::string& artId) const;
 
@@ -40,7 +40,7 @@ class SymbolDocument {
 
   std::string name_;
   SymbolPiece root_;
-  TextBox viewBox_;
+  Rectangle viewBox_;
   RsvgHandle* handle_ = nullptr;
 };
 

@@ -27,6 +27,16 @@ struct SymbolText {
   int maxChars = 0;
 };
 
+struct SymbolPiece;
+
+// One frame of a clip: what it shows and what happens when the playhead arrives on it.
+struct SymbolFrame {
+  std::string label;
+  std::string dispatch;  // an event the clip dispatches on arriving, e.g. "finish"
+  bool stop = false;     // the clip stops on arriving
+  std::vector<SymbolPiece> pieces;
+};
+
 // One node of a parsed symbol: art rendered from the document, a clip with children and
 // frames, or a text field.
 struct SymbolPiece {
@@ -40,8 +50,7 @@ struct SymbolPiece {
 
   std::string artId;                                   // Art: the element to render
   std::vector<SymbolPiece> children;                   // Clip: present in every frame
-  std::vector<std::vector<SymbolPiece>> frames;        // Clip: contents of frame 1, 2, ...
-  std::vector<std::string> frameLabels;                // Clip: per frame, empty when unlabelled
+  std::vector<SymbolFrame> frames;                     // Clip: frame 1, 2, ...
   std::size_t framesAt = 0;                            // Clip: where frame contents sit among children
   SymbolText text;                                     // Text
 

@@ -51,6 +51,12 @@ void Stage::setQuality(StageQuality q) {
   invalidate();
 }
 
+void Stage::setColor(std::uint32_t rgb) {
+  if (rgb == color_) return;
+  color_ = rgb;
+  invalidate();
+}
+
 double Stage::frameRate() const { return Scheduler::kFrameRate; }
 
 std::shared_ptr<DisplayObject> Stage::focus() const {

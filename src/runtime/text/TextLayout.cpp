@@ -243,7 +243,7 @@ const TextLayout::Line* TextLayout::lineOfByte(int byte) const {
   return &lines_[line];
 }
 
-std::optional<TextBox> TextLayout::charBoundaries(std::size_t index) const {
+std::optional<Rectangle> TextLayout::charBoundaries(std::size_t index) const {
   ensureLayout();
   if (index >= charBytes_.size() || missing_[index]) return std::nullopt;
   int byte = charBytes_[index];
@@ -258,17 +258,17 @@ std::optional<TextBox> TextLayout::charBoundaries(std::size_t index) const {
     x += w;
     w = -w;
   }
-  return TextBox{x - line->pangoX + line->left, line->top, w, line->height};
+  return Rectangle{x - line->pangoX + line->left, line->top, w, line->height};
 }
 
-TextBox TextLayout::caretBox(std::size_t index) const {
+Rectangle TextLayout::caretBox(std::size_t index) const {
   ensureLayout();
   int byte = index < charBytes_.size() ? charBytes_[index] : static_cast<int>(layoutText_.size());
   const Line* line = lineOfByte(byte);
   if (!line) line = &lines_.back();
   PangoRectangle strong;
   pango_layout_get_cursor_pos(layout_, byte, &strong, nullptr);
-  return TextBox{strong.x / kPango - line->pangoX + line->left, line->top, 1, line->height};
+  return Rectangle{strong.x / kPango - line->pangoX + line->left, line->top, 1, line->height};
 }
 
 std::optional<std::size_t> TextLayout::charIndexAtPoint(double x, double y) const {

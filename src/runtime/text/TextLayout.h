@@ -6,21 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "runtime/display/Rectangle.h"
 #include "runtime/text/TextFormat.h"
 
 typedef struct _PangoLayout PangoLayout;
 
 namespace rt {
-
-// A box in field coordinates (the field's top-left corner is 0, 0).
-struct TextBox {
-  double x = 0;
-  double y = 0;
-  double width = 0;
-  double height = 0;
-  double right() const { return x + width; }
-  double bottom() const { return y + height; }
-};
 
 struct TextLineMetrics {
   double x = 0;  // left edge of the line's text in the field
@@ -33,7 +24,8 @@ struct TextLineMetrics {
 
 // Lays out one text field's text with Pango. Characters keep their stored order, left to right,
 // in every script: the game reverses right-to-left texts itself where it wants them reversed.
-// Character indices count Unicode characters. Text sits inside a 2 px gutter, like the text
+// Character indices count Unicode characters; boxes are in field coordinates (0, 0 is the
+// field's top-left corner). Text sits inside a 2 px gutter, like the text
 // fields the game's layouts were made for.
 class TextLayout {
  public:
@@ -67,9 +59,9 @@ class TextLayout {
 
   // The box of one character; none for a character that no installed font can show,
   // for line breaks and for indices past the end.
-  std::optional<TextBox> charBoundaries(std::size_t index) const;
+  std::optional<Rectangle> charBoundaries(std::size_t index) const;
   // Where a caret before the character `index` stands (index == length(): after the last one).
-  TextBox caretBox(std::size_t index) const;
+  Rectangle caretBox(std::size_t index) const;
   // The character whose box holds the point, if any.
   std::optional<std::size_t> charIndexAtPoint(double x, double y) const;
 

@@ -55,10 +55,11 @@ TEST(SymbolDocument, FrameGroupsAreFramesWithTheirLabels) {
   auto doc = rt::Symbols::document("TestButton");
   const auto& root = doc->root();
   ASSERT_EQ(root.frameCount(), 2u);
-  EXPECT_EQ(root.frameLabels, (std::vector<std::string>{"up", "down"}));
+  EXPECT_EQ(root.frames[0].label, "up");
+  EXPECT_EQ(root.frames[1].label, "down");
   EXPECT_EQ(root.framesAt, 0u) << "frame art lies below the icon and label";
   EXPECT_EQ(names(root.children), (std::vector<std::string>{"icon_mc", "label_txt"}));
-  for (const auto& frame : root.frames) EXPECT_EQ(names(frame), (std::vector<std::string>{"<art>"}));
+  for (const auto& frame : root.frames) EXPECT_EQ(names(frame.pieces), (std::vector<std::string>{"<art>"}));
 }
 
 TEST(SymbolDocument, TextsBecomeFieldsWithFontSizeColourAndBox) {

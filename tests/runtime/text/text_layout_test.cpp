@@ -15,12 +15,12 @@ rt::TextFormat format(double size = 24, const char* font = "Arial Unicode MS") {
   return f;
 }
 
-std::vector<rt::TextBox> boxes(const rt::TextLayout& t) {
-  std::vector<rt::TextBox> out;
+std::vector<rt::Rectangle> boxes(const rt::TextLayout& t) {
+  std::vector<rt::Rectangle> out;
   for (std::size_t i = 0; i < t.length(); ++i) {
     auto b = t.charBoundaries(i);
     EXPECT_TRUE(b.has_value()) << "char " << i;
-    out.push_back(b.value_or(rt::TextBox{}));
+    out.push_back(b.value_or(rt::Rectangle{}));
   }
   return out;
 }
@@ -49,7 +49,7 @@ TEST(TextLayout, RightToLeftScriptsKeepTheirStoredOrderLeftToRight) {
     t.setFormat(format(30, "Quillory"));
     t.setAutoSize(rt::TextAutoSize::Left);
     t.setText(text);
-    std::optional<rt::TextBox> previous;
+    std::optional<rt::Rectangle> previous;
     for (std::size_t i = 0; i < t.length(); ++i) {
       auto b = t.charBoundaries(i);
       if (!b) continue;  // the line break
