@@ -109,10 +109,6 @@ class Lexmoor : public rt::MovieClip {
   void showFacebookScoreStory(double place);
   void showFacebookTournamentStory(double place);
 
-  // Direction code -> x step and y step.
-  static int xStep(const std::string& direction);
-  static int yStep(const std::string& direction);
-
  private:
   double designWidth_, designHeight_;
   std::shared_ptr<rt::DisplayObjectContainer> keepOnTop_;
