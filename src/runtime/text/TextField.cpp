@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
@@ -49,6 +50,12 @@ void TextField::setText(std::string text) {
   layout_.setText(std::move(text));
   caret_ = std::min(caret_, length());
   changed();
+}
+
+void TextField::setDefaultTextFormat(const TextFormat& format) {
+  defaultFormat_ = format;
+  // An empty field already shows its caret in the format that typing will use.
+  if (layout_.text().empty()) setTextFormat(format);
 }
 
 void TextField::appendText(const std::string& text) { setText(layout_.text() + text); }
