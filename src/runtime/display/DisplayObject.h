@@ -151,6 +151,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool mouseEnabled_ = true;
   bool cacheAsBitmap_ = false;
   bool wantsFrames_ = false;
+ protected:
+  bool onStage_ = false;  // the stage sets its own; containers keep their children's in step
+
+ private:
   ColorTransform colorTransform_;
   std::vector<std::shared_ptr<const BitmapFilter>> filters_;
   std::shared_ptr<DisplayObject> mask_;

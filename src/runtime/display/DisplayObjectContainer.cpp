@@ -6,20 +6,22 @@
 #include "runtime/display/Stage.h"
 
 namespace rt {
-namespace {
-// Sends a non-bubbling event to the object and then to every descendant, as they are now.
-void broadcast(DisplayObject& object, const char* type) {
+
+// Sends a non-bubbling stage event to the object and then to every descendant, each exactly once
+// per arrival or departure, even when listeners move things about meanwhile.
+void DisplayObjectContainer::broadcastStage(DisplayObject& object, bool arriving) {
+  if (object.onStage_ == arriving) return;
+  object.onStage_ = arriving;
   auto keep = object.weak_from_this().lock();
   auto alive = object.aliveToken();
-  Event e(type);
+  Event e(arriving ? "addedToStage" : "removedFromStage");
   object.dispatchEvent(e);
   if (!*alive) return;
   if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object)) {
     auto children = c->children();
-    for (auto& child : children) broadcast(*child, type);
+    for (auto& child : children) broadcastStage(*child, arriving);
   }
 }
-}  // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
   for (auto& child : children_) child->parent_ = nullptr;
@@ -44,14 +46,14 @@ void DisplayObjectContainer::insertChild(std::shared_ptr<DisplayObject> child, i
   invalidate();
   Event added("added", {}, true);
   child->dispatchEvent(added);
-  if (child->parent_ == this && stage()) broadcast(*child, "addedToStage");
+  if (child->parent_ == this && onStage_) broadcastStage(*child, true);
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::detach(int index) {
   std::shared_ptr<DisplayObject> child = children_.at(index);
   Event removed("removed", {}, true);
   child->dispatchEvent(removed);
-  if (stage()) broadcast(*child, "removedFromStage");
+  if (onStage_) broadcastStage(*child, false);
   // Listeners may have moved things about; remove the child wherever it is now.
   auto it = std::find(children_.begin(), children_.end(), child);
   if (it != children_.end()) {

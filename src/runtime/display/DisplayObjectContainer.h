@@ -48,6 +48,7 @@ class DisplayObjectContainer : public DisplayObject {
   bool hitTestContent(double localX, double localY) const override;
 
  private:
+  static void broadcastStage(DisplayObject& object, bool arriving);
   void insertChild(std::shared_ptr<DisplayObject> child, int index);
   std::shared_ptr<DisplayObject> detach(int index);
 

@@ -5,30 +5,30 @@
 
 namespace rt::filterpixels {
 namespace {
-// Sliding-window box blur along one line of n samples, step bytes apart; zero outside.
-void blurLine(std::uint8_t* p, int n, int step, int r, std::vector<std::uint32_t>& tmp) {
+// Sliding-window box blur along one line of n samples, step bytes apart; `edge` outside.
+void blurLine(std::uint8_t* p, int n, int step, int r, std::uint32_t edge, std::vector<std::uint32_t>& tmp) {
   tmp.resize(n);
   for (int i = 0; i < n; ++i) tmp[i] = p[i * step];
   const std::uint32_t window = 2 * r + 1;
-  std::uint32_t sum = 0;
-  for (int i = 0; i <= r && i < n; ++i) sum += tmp[i];
+  std::uint32_t sum = edge * r;
+  for (int i = 0; i <= r; ++i) sum += i < n ? tmp[i] : edge;
   for (int i = 0; i < n; ++i) {
     p[i * step] = static_cast<std::uint8_t>((sum + window / 2) / window);
-    if (i + r + 1 < n) sum += tmp[i + r + 1];
-    if (i - r >= 0) sum -= tmp[i - r];
+    sum += i + r + 1 < n ? tmp[i + r + 1] : edge;
+    sum -= i - r >= 0 ? tmp[i - r] : edge;
   }
 }
 
 void blurBytes(std::uint8_t* data, int width, int height, int rowStride, int pixelStep, int channels, double blurX,
-               double blurY, int quality) {
+               double blurY, int quality, std::uint32_t edge) {
   const int rx = blurRadius(blurX), ry = blurRadius(blurY);
   std::vector<std::uint32_t> tmp;
   for (int pass = 0; pass < std::max(1, quality); ++pass) {
     for (int ch = 0; ch < channels; ++ch) {
       if (rx > 0)
-        for (int y = 0; y < height; ++y) blurLine(data + y * rowStride + ch, width, pixelStep, rx, tmp);
+        for (int y = 0; y < height; ++y) blurLine(data + y * rowStride + ch, width, pixelStep, rx, edge, tmp);
       if (ry > 0)
-        for (int x = 0; x < width; ++x) blurLine(data + x * pixelStep + ch, height, rowStride, ry, tmp);
+        for (int x = 0; x < width; ++x) blurLine(data + x * pixelStep + ch, height, rowStride, ry, edge, tmp);
     }
   }
 }
@@ -49,7 +49,7 @@ FilterPadding blurPadding(double blurX, double blurY, int quality, double offset
 void blurImage(cairo_surface_t* image, double blurX, double blurY, int quality) {
   cairo_surface_flush(image);
   blurBytes(cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
-            cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image), 4, 4, blurX, blurY, quality);
+            cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image), 4, 4, blurX, blurY, quality, 0);
   cairo_surface_mark_dirty(image);
 }
 
@@ -59,6 +59,7 @@ Plane alphaPlane(cairo_surface_t* image, bool inverted) {
   p.width = cairo_image_surface_get_width(image);
   p.height = cairo_image_surface_get_height(image);
   p.v.resize(std::size_t(p.width) * p.height);
+  p.outside = inverted ? 255 : 0;
   unsigned char* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
   for (int y = 0; y < p.height; ++y) {
@@ -72,7 +73,7 @@ Plane alphaPlane(cairo_surface_t* image, bool inverted) {
 }
 
 void blurPlane(Plane& plane, double blurX, double blurY, int quality) {
-  blurBytes(plane.v.data(), plane.width, plane.height, plane.width, 1, 1, blurX, blurY, quality);
+  blurBytes(plane.v.data(), plane.width, plane.height, plane.width, 1, 1, blurX, blurY, quality, plane.outside);
 }
 
 void offsetOf(double distance, double angleDegrees, int& dx, int& dy) {

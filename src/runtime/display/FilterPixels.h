@@ -19,7 +19,8 @@ void blurImage(cairo_surface_t* image, double blurX, double blurY, int quality);
 struct Plane {
   int width = 0, height = 0;
   std::vector<std::uint8_t> v;
-  std::uint8_t at(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height ? 0 : v[y * width + x]; }
+  std::uint8_t outside = 0;  // the value beyond the edges (255 for an inverted alpha)
+  std::uint8_t at(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height ? outside : v[y * width + x]; }
 };
 Plane alphaPlane(cairo_surface_t* image, bool inverted = false);
 void blurPlane(Plane& plane, double blurX, double blurY, int quality);

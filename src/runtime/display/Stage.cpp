@@ -33,7 +33,10 @@ Hit findTarget(DisplayObject& obj, double px, double py) {
 }
 }  // namespace
 
-Stage::Stage(int width, int height) : width_(width), height_(height) { setName("stage"); }
+Stage::Stage(int width, int height) : width_(width), height_(height) {
+  setName("stage");
+  onStage_ = true;
+}
 
 void Stage::setSize(int width, int height) {
   if (width == width_ && height == height_) return;
@@ -45,6 +48,12 @@ void Stage::setSize(int width, int height) {
 void Stage::setQuality(StageQuality q) {
   if (q == quality_) return;
   quality_ = q;
+  invalidate();
+}
+
+void Stage::setColor(std::uint32_t rgb) {
+  if (rgb == color_) return;
+  color_ = rgb;
   invalidate();
 }
 

@@ -21,6 +21,9 @@ class Stage : public DisplayObjectContainer {
   StageQuality quality() const { return quality_; }
   void setQuality(StageQuality q);
   double frameRate() const;
+  // Background behind everything, 0xRRGGBB.
+  std::uint32_t color() const { return color_; }
+  void setColor(std::uint32_t rgb);
 
   // Key events go to the focused object while it is on the stage, else to the stage.
   void setFocus(const std::shared_ptr<DisplayObject>& object) { focus_ = object; }
@@ -51,6 +54,7 @@ class Stage : public DisplayObjectContainer {
 
   int width_, height_;
   StageQuality quality_ = StageQuality::High;
+  std::uint32_t color_ = 0xFFFFFF;
   std::weak_ptr<DisplayObject> focus_;
   bool pressed_ = false;
   std::weak_ptr<DisplayObject> pressTarget_;
