@@ -20,6 +20,8 @@ std::function<void()>& frameHook() {
 }  // namespace
 
 Scheduler::Scheduler(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {
+  static std::uint64_t installs = 0;
+  generation_ = ++installs;
   virtual_ = std::dynamic_pointer_cast<VirtualClock>(clock_);
 }
 

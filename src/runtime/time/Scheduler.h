@@ -25,6 +25,10 @@ class Scheduler {
   // Installs a new virtual clock and returns it (tests and the headless host).
   static std::shared_ptr<VirtualClock> installVirtual();
 
+  // Changes with every install(), so holders of poller or listener ids can tell that theirs
+  // belonged to a scheduler that is gone.
+  std::uint64_t generation() const { return generation_; }
+
   const Clock& clock() const { return *clock_; }
   double now() const { return clock_->monotonicMs(); }
   std::uint64_t frameCount() const { return frames_; }
@@ -56,6 +60,7 @@ class Scheduler {
 
   std::shared_ptr<Clock> clock_;
   std::shared_ptr<VirtualClock> virtual_;
+  std::uint64_t generation_ = 0;
   std::uint64_t frames_ = 0;
   std::map<Timer*, double> timers_;
   std::vector<std::shared_ptr<Tween>> tweens_;
