@@ -274,6 +274,7 @@ struct XmlToString : pugi::xml_writer {
 }  // namespace
 
 std::shared_ptr<const SymbolDocument> SymbolDocument::parse(const std::string& name, std::string_view svg) {
+  FontTable::registerAliases();
   pugi::xml_document doc;
   auto result = doc.load_buffer(svg.data(), svg.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
   if (!result) throw SymbolError("symbol " + name + ": bad SVG: " + result.description());

@@ -212,16 +212,22 @@ bool DisplayObject::frameTick() {
 
 bool DisplayObject::dispatchEvent(Event& event) {
   if (!event.target) event.target = this;
-  // Hold the path alive: a listener may remove (and so free) any object on it.
-  std::vector<std::pair<std::shared_ptr<DisplayObject>, std::shared_ptr<const bool>>> path;
-  for (DisplayObject* p = parent_; p; p = p->parent_) path.emplace_back(p->weak_from_this().lock(), p->aliveToken());
+  // Hold the path alive where it is shared (a listener may remove, and so free, any object on
+  // it) and check each node's token before calling it.
+  struct Node {
+    DisplayObject* object;
+    std::shared_ptr<DisplayObject> keep;
+    std::shared_ptr<const bool> alive;
+  };
+  std::vector<Node> path;
+  for (DisplayObject* p = parent_; p; p = p->parent_) path.push_back({p, p->weak_from_this().lock(), p->aliveToken()});
   auto self = weak_from_this().lock();
   auto selfAlive = aliveToken();
 
   for (auto it = path.rbegin(); it != path.rend(); ++it) {
-    if (!*it->second) continue;
+    if (!*it->alive) continue;
     event.phase = EventPhase::Capturing;
-    if (it->first) it->first->invokeListeners(event, true);
+    it->object->invokeListeners(event, true);
     if (event.propagationStopped) return true;
   }
   if (*selfAlive) {
@@ -230,10 +236,10 @@ bool DisplayObject::dispatchEvent(Event& event) {
     if (event.propagationStopped) return true;
   }
   if (!event.bubbles) return true;
-  for (auto& [node, alive] : path) {
-    if (!*alive || !node) continue;
+  for (Node& node : path) {
+    if (!*node.alive) continue;
     event.phase = EventPhase::Bubbling;
-    node->invokeListeners(event, false);
+    node.object->invokeListeners(event, false);
     if (event.propagationStopped) break;
   }
   return true;

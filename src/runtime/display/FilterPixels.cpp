@@ -5,31 +5,68 @@
 
 namespace rt::filterpixels {
 namespace {
-// Sliding-window box blur along one line of n samples, step bytes apart; `edge` outside.
-void blurLine(std::uint8_t* p, int n, int step, int r, std::uint32_t edge, std::vector<std::uint32_t>& tmp) {
-  tmp.resize(n);
-  for (int i = 0; i < n; ++i) tmp[i] = p[i * step];
-  const std::uint32_t window = 2 * r + 1;
-  std::uint32_t sum = edge * r;
-  for (int i = 0; i <= r; ++i) sum += i < n ? tmp[i] : edge;
-  for (int i = 0; i < n; ++i) {
-    p[i * step] = static_cast<std::uint8_t>((sum + window / 2) / window);
-    sum += i + r + 1 < n ? tmp[i + r + 1] : edge;
-    sum -= i - r >= 0 ? tmp[i - r] : edge;
+// Sliding-window box blurs, `edge` beyond the borders; all channels of a pixel at once and the
+// vertical pass row by row, which keeps memory access in order.
+struct Window {
+  explicit Window(int r) : r(r), size(2 * r + 1), scale((1u << 24) / (2 * r + 1)) {}
+  std::uint8_t mean(std::uint32_t sum) const {
+    return static_cast<std::uint8_t>((std::uint64_t(sum) * scale + (1u << 23)) >> 24);
+  }
+  int r;
+  std::uint32_t size, scale;
+};
+
+void blurRows(std::uint8_t* data, int width, int height, int rowStride, int channels, int r, std::uint32_t edge) {
+  const Window w(r);
+  // The line with r edge samples on both sides, so the sliding needs no bounds checks.
+  std::vector<std::uint8_t> line(std::size_t(width + 2 * r + 1) * channels, static_cast<std::uint8_t>(edge));
+  std::uint32_t sum[4];
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* out = data + std::size_t(y) * rowStride;
+    std::copy(out, out + std::size_t(width) * channels, line.begin() + std::size_t(r) * channels);
+    for (int c = 0; c < channels; ++c) {
+      sum[c] = 0;
+      for (int x = 0; x < 2 * r + 1; ++x) sum[c] += line[x * channels + c];
+    }
+    const std::uint8_t* add = line.data() + std::size_t(2 * r + 1) * channels;
+    const std::uint8_t* sub = line.data();
+    for (int x = 0; x < width; ++x) {
+      for (int c = 0; c < channels; ++c) {
+        out[c] = w.mean(sum[c]);
+        sum[c] += add[c];
+        sum[c] -= sub[c];
+      }
+      out += channels, add += channels, sub += channels;
+    }
   }
 }
 
-void blurBytes(std::uint8_t* data, int width, int height, int rowStride, int pixelStep, int channels, double blurX,
-               double blurY, int quality, std::uint32_t edge) {
-  const int rx = blurRadius(blurX), ry = blurRadius(blurY);
-  std::vector<std::uint32_t> tmp;
-  for (int pass = 0; pass < std::max(1, quality); ++pass) {
-    for (int ch = 0; ch < channels; ++ch) {
-      if (rx > 0)
-        for (int y = 0; y < height; ++y) blurLine(data + y * rowStride + ch, width, pixelStep, rx, edge, tmp);
-      if (ry > 0)
-        for (int x = 0; x < width; ++x) blurLine(data + x * pixelStep + ch, height, rowStride, ry, edge, tmp);
+void blurColumns(std::uint8_t* data, int width, int height, int rowStride, int channels, int r, std::uint32_t edge) {
+  const Window w(r);
+  const std::size_t n = std::size_t(width) * channels;
+  std::vector<std::uint8_t> source(std::size_t(height) * n);
+  for (int y = 0; y < height; ++y) std::copy(data + std::size_t(y) * rowStride, data + std::size_t(y) * rowStride + n, source.begin() + y * n);
+  std::vector<std::uint32_t> sum(n, edge * r);
+  for (int y = 0; y <= r; ++y)
+    for (std::size_t i = 0; i < n; ++i) sum[i] += y < height ? source[y * n + i] : edge;
+  for (int y = 0; y < height; ++y) {
+    std::uint8_t* out = data + std::size_t(y) * rowStride;
+    const std::uint8_t* add = y + r + 1 < height ? &source[(y + r + 1) * n] : nullptr;
+    const std::uint8_t* sub = y - r >= 0 ? &source[(y - r) * n] : nullptr;
+    for (std::size_t i = 0; i < n; ++i) {
+      out[i] = w.mean(sum[i]);
+      sum[i] += add ? add[i] : edge;
+      sum[i] -= sub ? sub[i] : edge;
     }
+  }
+}
+
+void blurBytes(std::uint8_t* data, int width, int height, int rowStride, int channels, double blurX, double blurY,
+               int quality, std::uint32_t edge) {
+  const int rx = blurRadius(blurX), ry = blurRadius(blurY);
+  for (int pass = 0; pass < std::max(1, quality); ++pass) {
+    if (rx > 0) blurRows(data, width, height, rowStride, channels, rx, edge);
+    if (ry > 0) blurColumns(data, width, height, rowStride, channels, ry, edge);
   }
 }
 
@@ -49,7 +86,7 @@ FilterPadding blurPadding(double blurX, double blurY, int quality, double offset
 void blurImage(cairo_surface_t* image, double blurX, double blurY, int quality) {
   cairo_surface_flush(image);
   blurBytes(cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
-            cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image), 4, 4, blurX, blurY, quality, 0);
+            cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image), 4, blurX, blurY, quality, 0);
   cairo_surface_mark_dirty(image);
 }
 
@@ -73,7 +110,7 @@ Plane alphaPlane(cairo_surface_t* image, bool inverted) {
 }
 
 void blurPlane(Plane& plane, double blurX, double blurY, int quality) {
-  blurBytes(plane.v.data(), plane.width, plane.height, plane.width, 1, 1, blurX, blurY, quality, plane.outside);
+  blurBytes(plane.v.data(), plane.width, plane.height, plane.width, 1, blurX, blurY, quality, plane.outside);
 }
 
 void offsetOf(double distance, double angleDegrees, int& dx, int& dy) {

@@ -100,11 +100,9 @@ void SdlHost::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: NativeApplication::instance().deactivate(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: NativeApplication::instance().deactivate(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: NativeApplication::instance().activate(); break;
+        case SDL_WINDOWEVENT_RESTORED: NativeApplication::instance().activate(); break;
         case SDL_WINDOWEVENT_EXPOSED: present(false); break;
         default: break;
       }
@@ -125,23 +123,28 @@ void SdlHost::present(bool redrawn) {
   SDL_RenderPresent(renderer_);
 }
 
+bool SdlHost::pump() {
+  SDL_Event e;
+  while (!quit_ && SDL_PollEvent(&e)) handle(e);
+  if (quit_) return false;
+  Scheduler::instance().step();
+  if (image_.update(*stage_)) present(true);
+  return true;
+}
+
 int SdlHost::run() {
   Scheduler& scheduler = Scheduler::instance();
   double nextFrame = scheduler.now();
   while (!quit_) {
     SDL_Event e;
     const int waitMs = std::max(0, static_cast<int>(std::ceil(nextFrame - scheduler.now())));
-    if (SDL_WaitEventTimeout(&e, waitMs)) {
-      handle(e);
-      while (!quit_ && SDL_PollEvent(&e)) handle(e);
-    }
+    if (SDL_WaitEventTimeout(&e, waitMs)) handle(e);  // sleeps until input or the next frame
     if (quit_) break;
     const double now = scheduler.now();
     if (now + 0.5 < nextFrame) continue;
     // Catch up after a stall by skipping frames rather than running a burst of them.
     nextFrame = std::max(nextFrame + Scheduler::kFrameMs, now);
-    scheduler.step();
-    if (image_.update(*stage_)) present(true);
+    if (!pump()) break;
   }
   return 0;
 }

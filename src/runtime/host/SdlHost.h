@@ -22,6 +22,9 @@ class SdlHost : public Host {
 
   // Runs until the window closes; answers the process exit code.
   int run();
+  // One turn of the loop without waiting: handles pending events, runs a frame and shows it if
+  // the stage changed. Answers false once the host is quitting.
+  bool pump();
   void requestQuit() { quit_ = true; }
   // Frames drawn and uploaded so far (a still stage adds none).
   long uploads() const { return uploads_; }

@@ -58,6 +58,37 @@ std::vector<std::string> FontTable::gameNames() {
   return names;
 }
 
+void FontTable::registerAliases() {
+  static const bool done = [] {
+    std::string xml = "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>";
+    for (const Entry& e : entries()) {
+      std::string name(e.gameName);
+      if (name == primaryFamily(e.face)) continue;
+      if (e.face.weight != 400) {
+        xml += "<match target=\"pattern\"><test name=\"family\"><string>" + name +
+               "</string></test><edit name=\"weight\" mode=\"assign\"><int>" +
+               std::to_string(FcWeightFromOpenType(e.face.weight)) + "</int></edit></match>";
+      }
+      xml += "<alias binding=\"same\"><family>" + name + "</family><prefer>";
+      std::string list = e.face.families;
+      for (std::size_t start = 0; start < list.size();) {
+        std::size_t comma = std::min(list.find(',', start), list.size());
+        std::string family = list.substr(start, comma - start);
+        family.erase(0, family.find_first_not_of(' '));
+        xml += "<family>" + family + "</family>";
+        start = comma + 1;
+      }
+      xml += "</prefer></alias>";
+    }
+    xml += "</fontconfig>";
+    FcConfig* config = FcConfigGetCurrent();
+    bool ok = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
+    if (!ok) trace("font: fontconfig refused the game's font aliases");
+    return ok;
+  }();
+  (void)done;
+}
+
 std::string FontTable::primaryFamily(const FontFace& face) {
   auto comma = face.families.find(',');
   return face.families.substr(0, comma);

@@ -22,6 +22,10 @@ class FontTable {
   static bool knows(std::string_view gameName);
   static std::vector<std::string> gameNames();
 
+  // Teaches fontconfig the game's names as aliases, so text drawn inside SVG art (by librsvg)
+  // finds the same faces. Runs once; later calls do nothing.
+  static void registerAliases();
+
   // The family fontconfig really picks for a family name (to check that a font is installed).
   static std::string matchedFamily(const std::string& family);
   static std::string primaryFamily(const FontFace& face);

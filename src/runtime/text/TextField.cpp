@@ -1,13 +1,13 @@
 #include "runtime/text/TextField.h"
 
-#include <glib.h>
-
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextEvent.h"
+#include "runtime/text/Utf8.h"
 
 namespace rt {
 namespace {
@@ -15,12 +15,6 @@ namespace {
 void setSourceColor(cairo_t* cr, std::uint32_t c, double alpha) {
   cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0, alpha);
 }
-
-std::size_t byteOffset(const std::string& s, std::size_t chars) {
-  return static_cast<std::size_t>(g_utf8_offset_to_pointer(s.c_str(), static_cast<glong>(chars)) - s.c_str());
-}
-
-std::size_t charCount(const std::string& s) { return static_cast<std::size_t>(g_utf8_strlen(s.c_str(), -1)); }
 
 }  // namespace
 
@@ -49,6 +43,12 @@ void TextField::setText(std::string text) {
   layout_.setText(std::move(text));
   caret_ = std::min(caret_, length());
   changed();
+}
+
+void TextField::setDefaultTextFormat(const TextFormat& format) {
+  defaultFormat_ = format;
+  // An empty field already shows its caret in the format that typing will use.
+  if (layout_.text().empty()) setTextFormat(format);
 }
 
 void TextField::appendText(const std::string& text) { setText(layout_.text() + text); }
@@ -126,30 +126,26 @@ void TextField::changed() {
 }
 
 void TextField::insertAtCaret(std::string text) {
-  if (!multiline_) std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
-  std::size_t count = charCount(text);
+  std::u32string typed = decodeUtf8(text);
+  if (!multiline_) std::erase_if(typed, [](char32_t c) { return c == U'\n' || c == U'\r'; });
   if (maxChars_ > 0) {
-    std::size_t room = length() >= static_cast<std::size_t>(maxChars_) ? 0 : maxChars_ - length();
-    if (count > room) {
-      text.resize(byteOffset(text, room));
-      count = room;
-    }
+    std::size_t limit = static_cast<std::size_t>(maxChars_);
+    typed.resize(std::min(typed.size(), length() >= limit ? 0 : limit - length()));
   }
-  if (count == 0) return;
-  std::string all = layout_.text();
-  all.insert(byteOffset(all, caret_), text);
-  layout_.setText(std::move(all));
-  caret_ += count;
+  if (typed.empty()) return;
+  std::u32string all = decodeUtf8(layout_.text());
+  all.insert(caret_, typed);
+  layout_.setText(encodeUtf8(all));
+  caret_ += typed.size();
   changed();
   dispatchEvent("change");
 }
 
 void TextField::eraseChars(std::size_t from, std::size_t count) {
   if (from >= length() || count == 0) return;
-  std::string all = layout_.text();
-  std::size_t begin = byteOffset(all, from);
-  all.erase(begin, byteOffset(all, std::min(length(), from + count)) - begin);
-  layout_.setText(std::move(all));
+  std::u32string all = decodeUtf8(layout_.text());
+  all.erase(from, count);
+  layout_.setText(encodeUtf8(all));
   caret_ = std::min(caret_, length());
   changed();
   dispatchEvent("change");

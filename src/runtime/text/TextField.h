@@ -35,7 +35,7 @@ class TextField : public DisplayObject {
   std::size_t length() const { return layout_.length(); }
 
   const TextFormat& defaultTextFormat() const { return defaultFormat_; }
-  void setDefaultTextFormat(const TextFormat& format) { defaultFormat_ = format; }
+  void setDefaultTextFormat(const TextFormat& format);
   const TextFormat& getTextFormat() const { return layout_.format(); }
   void setTextFormat(const TextFormat& format);
 

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <array>
+
 #include "runtime/art/SymbolArt.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Stage.h"
@@ -135,6 +137,15 @@ TEST_F(SymbolsTest, ArtIsHitWhereItsShapeIsNotInItsCorners) {
   EXPECT_TRUE(art->hitTestSelf(0, 0));
   EXPECT_TRUE(art->hitTestSelf(0, 14));
   EXPECT_FALSE(art->hitTestSelf(15, 15)) << "outside the circle, inside its box";
+}
+
+TEST_F(SymbolsTest, IntroPictureShowsLightTilesOnADarkBackground) {
+  auto intro = rt::Symbols::create("Intro");
+  Canvas canvas(640, 1136);
+  intro->render(canvas.cr, rt::RenderState{});
+  auto channels = [](std::uint32_t p) { return std::array<int, 3>{int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)}; };
+  for (int c : channels(canvas.pixel(84, 531))) EXPECT_GT(c, 180) << "the first tile";
+  for (int c : channels(canvas.pixel(20, 100))) EXPECT_LT(c, 90) << "the background";
 }
 
 TEST_F(SymbolsTest, EveryShippedSymbolLoads) {

@@ -90,6 +90,19 @@ TEST_F(DisplayTreeTest, RemovingChildrenFromAStageListenerIsSafe) {
   EXPECT_EQ(a->parent(), nullptr);
 }
 
+TEST_F(DisplayTreeTest, EventsBubbleThroughParentsNotHeldByPointer) {
+  Sprite parent;  // a member or local object, not made with make_shared
+  parent.setName("parent");
+  auto child = parent.addChild(named("child"));
+  std::vector<std::string> log;
+  parent.addEventListener("ping", [&](rt::Event&) { log.push_back("capture"); }, true);
+  parent.addEventListener("ping", [&](rt::Event&) { log.push_back("bubble"); });
+  rt::Event e("ping", {}, true);
+  child->dispatchEvent(e);
+  EXPECT_EQ(log, (std::vector<std::string>{"capture", "bubble"}));
+  parent.removeChildren();
+}
+
 TEST_F(DisplayTreeTest, CoordinatesThroughScaleAndRotation) {
   auto stage = std::make_shared<rt::Stage>(640, 960);
   auto parent = stage->addChild(named("p"));

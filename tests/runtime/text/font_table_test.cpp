@@ -71,3 +71,21 @@ TEST(FontTable, UnknownNameFallsBackToTheDefaultFace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FontTable, GameNamesAreFontconfigAliasesForTextInsideArt) {
+  // Bold faces may carry their own family name ("CabinSketch"), so spaces do not count.
+  auto squeeze = [](std::string s) {
+    std::erase(s, ' ');
+    return s;
+  };
+  rt::FontTable::registerAliases();
+  for (const std::string& name : rt::FontTable::gameNames()) {
+    EXPECT_EQ(squeeze(rt::FontTable::matchedFamily(name)),
+              squeeze(rt::FontTable::primaryFamily(rt::FontTable::resolve(name))))
+        << name;
+  }
+}
+
+}  // namespace
