@@ -38,6 +38,8 @@ class Scheduler {
   void advance(double ms);
 
   ListenerId addFrameListener(std::function<void()> fn);
+  // Runs at the end of every step of whichever scheduler is installed (the display's frames).
+  static void setFrameHook(std::function<void()> hook);
   void removeFrameListener(ListenerId id);
   ListenerId addPoller(std::function<void()> fn);
   void removePoller(ListenerId id);
