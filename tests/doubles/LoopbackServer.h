@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -10,28 +11,31 @@ namespace lexmoor::test {
 
 // A cpp-httplib server on 127.0.0.1 with a port the system picks, stopped in the destructor.
 // Handlers that hang wait in holdUntilReleased() and are let go before the server stops.
+// With Tls it speaks HTTPS with a self-signed certificate that nothing trusts.
 class LoopbackServer {
  public:
-  LoopbackServer();
+  enum class Transport { Plain, Tls };
+  explicit LoopbackServer(Transport transport = Transport::Plain);
   virtual ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   int port() const { return port_; }
-  // "http://127.0.0.1:PORT/"
+  // "http://127.0.0.1:PORT/" or "https://..."
   std::string baseAddress() const;
   // After this every connection is refused; the address stays the same.
   void stop();
 
  protected:
-  httplib::Server& server() { return server_; }
+  httplib::Server& server() { return *server_; }
   // Call at the end of the derived constructor, once every route is in place.
   void start();
   void holdUntilReleased();
   void releaseHeld();
 
  private:
-  httplib::Server server_;
+  std::unique_ptr<httplib::Server> server_;
+  bool tls_;
   std::thread thread_;
   int port_ = 0;
   std::mutex holdMutex_;

@@ -2,7 +2,7 @@
 
 namespace lexmoor::test {
 
-PageDouble::PageDouble() {
+PageDouble::PageDouble(Transport transport) : LoopbackServer(transport) {
   server().Get(".*", [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); });
   server().Post(".*", [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); });
   start();
@@ -10,19 +10,24 @@ PageDouble::PageDouble() {
 
 void PageDouble::page(const std::string& path, const std::string& body, const std::string& contentType) {
   std::lock_guard lock(mutex_);
-  scripts_[path] = Script{200, body, contentType, "", false};
+  scripts_[path] = Script{200, body, contentType, "", false, 0, 0};
 }
 
 void PageDouble::redirect(const std::string& path, const std::string& location, int status) {
   std::lock_guard lock(mutex_);
-  scripts_[path] = Script{status, "", "text/html", location, false};
+  scripts_[path] = Script{status, "", "text/html", location, false, 0, 0};
 }
 
 void PageDouble::oversized(const std::string& path) { page(path, oversizedBody(), "application/octet-stream"); }
 
 void PageDouble::hang(const std::string& path) {
   std::lock_guard lock(mutex_);
-  scripts_[path] = Script{200, "", "text/html", "", true};
+  scripts_[path] = Script{200, "", "text/html", "", true, 0, 0};
+}
+
+void PageDouble::gate(const std::string& path, int requests) {
+  std::lock_guard lock(mutex_);
+  scripts_[path].gate = requests;
 }
 
 std::vector<PageDouble::Request> PageDouble::requests() const {
@@ -38,10 +43,14 @@ void PageDouble::handle(const httplib::Request& req, httplib::Response& res) {
   Script script;
   bool found = false;
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     requests_.push_back(rec);
     if (auto it = scripts_.find(rec.path); it != scripts_.end()) {
-      script = it->second;
+      auto& s = it->second;
+      ++s.arrived;
+      gateOpened_.notify_all();
+      gateOpened_.wait(lock, [&s] { return s.arrived >= s.gate; });
+      script = s;
       found = true;
     }
   }

@@ -18,7 +18,7 @@ class PageDouble : public LoopbackServer {
     std::string userAgent;
   };
 
-  PageDouble();
+  explicit PageDouble(Transport transport = Transport::Plain);
 
   void page(const std::string& path, const std::string& body, const std::string& contentType = "text/html");
   void redirect(const std::string& path, const std::string& location, int status = 302);
@@ -26,6 +26,9 @@ class PageDouble : public LoopbackServer {
   void oversized(const std::string& path);
   // The answer never comes (until the double stops).
   void hang(const std::string& path);
+
+  // Answers to path wait until that many requests for it have come in, so they leave together.
+  void gate(const std::string& path, int requests);
 
   std::vector<Request> requests() const;
 
@@ -36,10 +39,13 @@ class PageDouble : public LoopbackServer {
     std::string contentType;
     std::string location;
     bool hang = false;
+    int gate = 0;
+    int arrived = 0;
   };
   void handle(const httplib::Request& req, httplib::Response& res);
 
   mutable std::mutex mutex_;
+  std::condition_variable gateOpened_;
   std::map<std::string, Script> scripts_;
   std::vector<Request> requests_;
 };

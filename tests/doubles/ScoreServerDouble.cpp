@@ -88,6 +88,7 @@ void ScoreServerDouble::handle(const httplib::Request& req, httplib::Response& r
   if (post) {
     auto form = rt::URLVariables::parse(req.body);
     if (form) {
+      rec.form = form->pairs();
       rec.timestamp = form->get("timestamp").value_or("");
       rec.cip0 = form->get("cip0").value_or("");
     }

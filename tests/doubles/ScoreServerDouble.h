@@ -20,6 +20,7 @@ class ScoreServerDouble : public LoopbackServer {
   struct Request {
     std::string method;  // "GET" or "POST"
     std::string path;    // as the game names it: "check?", "translate"
+    std::vector<std::pair<std::string, std::string>> form;  // every POST field, decoded once
     std::string timestamp;
     std::string cip0;                      // as received, after the form's own decoding
     std::optional<std::string> plainText;  // empty when cip0 did not decipher

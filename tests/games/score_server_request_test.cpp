@@ -65,6 +65,9 @@ TEST_F(ScoreServerRequestTest, PostSendsTimestampAndCipherAsFormFields) {
   auto seen = server.requestsTo("translate");
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].method, "POST");
+  ASSERT_EQ(seen[0].form.size(), 2u);
+  EXPECT_EQ(seen[0].form[0].first, "timestamp");
+  EXPECT_EQ(seen[0].form[1].first, "cip0");
   EXPECT_EQ(seen[0].plainText, plain);
   EXPECT_EQ(seen[0].param("term"), "gr\xC3\xBCne Wiese");
   EXPECT_EQ(seen[0].cip0, RequestEncoding::cip0(plain, RequestEncoding::key_check()));

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <tuple>
 #include <vector>
 
 #include "runtime/config/Config.h"
@@ -123,6 +124,7 @@ HttpClient::TransferId HttpClient::start(const URLRequest& request, Done done) {
 }
 
 void HttpClient::cancel(TransferId id) {
+  finishing_.erase(id);
   auto it = transfers_.find(id);
   if (it == transfers_.end()) return;
   curl_multi_remove_handle(multiOf(multi_), it->second->easy);
@@ -139,13 +141,14 @@ void HttpClient::poll() {
   int running = 0;
   curl_multi_perform(multiOf(multi_), &running);
 
-  std::vector<std::pair<std::unique_ptr<Transfer>, HttpResponse>> finished;
+  std::vector<std::tuple<TransferId, std::unique_ptr<Transfer>, HttpResponse>> finished;
   int queued = 0;
   while (CURLMsg* msg = curl_multi_info_read(multiOf(multi_), &queued)) {
     if (msg->msg != CURLMSG_DONE) continue;
     void* priv = nullptr;
     curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
-    auto it = transfers_.find(reinterpret_cast<TransferId>(priv));
+    auto id = reinterpret_cast<TransferId>(priv);
+    auto it = transfers_.find(id);
     if (it == transfers_.end()) continue;
     auto t = std::move(it->second);
     transfers_.erase(it);
@@ -165,10 +168,13 @@ void HttpClient::poll() {
       r.error = (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) ? "answer larger than 1 MiB refused"
                                                                    : curl_easy_strerror(code);
     }
-    finished.emplace_back(std::move(t), std::move(r));
+    finishing_.insert(id);
+    finished.emplace_back(id, std::move(t), std::move(r));
   }
-  // Handlers run after the bookkeeping: one may start or cancel other transfers.
-  for (auto& [t, r] : finished) t->done(r);
+  // Handlers run after the bookkeeping: one may start transfers, or cancel (even destroy the
+  // owner of) another that finished in this same round, whose handler then must not run.
+  for (auto& [id, t, r] : finished)
+    if (finishing_.erase(id)) t->done(r);
 }
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "runtime/events/EventDispatcher.h"
@@ -49,6 +50,7 @@ class HttpClient {
 
   void* multi_ = nullptr;
   std::map<TransferId, std::unique_ptr<Transfer>> transfers_;
+  std::set<TransferId> finishing_;
   TransferId nextId_ = 0;
   std::uint64_t pollerGeneration_ = 0;
 };

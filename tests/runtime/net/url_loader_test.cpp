@@ -139,3 +139,41 @@ TEST_F(URLLoaderTest, ClosedOrDestroyedLoadersStaySilent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(URLLoaderTest, UntrustedCertificateIsASecurityError) {
+  PageDouble secure(PageDouble::Transport::Tls);
+  secure.page("/x", "secret");
+  loadAndWait(rt::URLRequest(secure.baseAddress() + "x"));
+  EXPECT_EQ(events, "securityError;");
+  EXPECT_EQ(loader.data(), "");
+  EXPECT_TRUE(secure.requests().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(URLLoaderTest, HandlerMayDestroyALoaderThatFinishedInTheSameRound) {
+  pages.page("/a", "a");
+  pages.gate("/a", 2);
+  auto other = std::make_unique<rt::URLLoader>();
+  int otherEvents = 0, done = 0;
+  other->addEventListener(rt::URLLoader::COMPLETE, [&](rt::Event&) { ++otherEvents; });
+  loader.addEventListener(rt::URLLoader::COMPLETE, [&](rt::Event&) {
+    ++done;
+    other.reset();
+  });
+  other->addEventListener(rt::URLLoader::COMPLETE, [&](rt::Event&) {
+    ++done;
+    loader.close();
+  });
+  loader.load(rt::URLRequest(pages.baseAddress() + "a"));
+  other->load(rt::URLRequest(pages.baseAddress() + "a"));
+  ASSERT_TRUE(pumpUntil([&] { return done > 0; }));
+  for (int i = 0; i < 10; ++i) rt::Scheduler::instance().step();
+  EXPECT_EQ(done, 1);
+}
+
+}  // namespace
