@@ -249,8 +249,10 @@ bool DisplayObject::dispatchEvent(Event& event) {
 
 void DisplayObject::render(cairo_t* cr, const RenderState& state) {
   if (!visible_ || maskOwner_) return;
+  const Matrix m = transformMatrix();
+  if (!m.isInvertible()) return;  // scaled to nothing
   cairo_save(cr);
-  cairo_transform(cr, &transformMatrix().cairo());
+  cairo_transform(cr, &m.cairo());
   renderWithEffects(cr, state, alpha_, true);
   cairo_restore(cr);
 }
@@ -310,8 +312,10 @@ cairo_pattern_t* DisplayObject::renderMaskPattern(cairo_t* cr, const RenderState
   Matrix rel = mask_->concatenatedMatrix();
   rel.concat(concatenatedMatrix().inverted());
   cairo_push_group(cr);
-  cairo_transform(cr, &rel.cairo());
-  mask_->renderContent(cr, state);
+  if (rel.isInvertible()) {  // a mask scaled to nothing shows nothing
+    cairo_transform(cr, &rel.cairo());
+    mask_->renderContent(cr, state);
+  }
   return cairo_pop_group(cr);
 }
 

@@ -15,7 +15,9 @@ struct Hit {
 // pointer through to what lies beneath; a shape or bitmap hands its hits to its container.
 Hit findTarget(DisplayObject& obj, double px, double py) {
   if (!obj.visible() || obj.isMask()) return {};
-  Point l = obj.transformMatrix().inverted().transformPoint({px, py});
+  const Matrix m = obj.transformMatrix();
+  if (!m.isInvertible()) return {};  // scaled to nothing
+  Point l = m.inverted().transformPoint({px, py});
   if (!obj.maskAllows(l.x, l.y)) return {};
   if (auto* c = dynamic_cast<DisplayObjectContainer*>(&obj)) {
     const auto& children = c->children();

@@ -59,6 +59,23 @@ TEST_F(RenderingTest, TreeDrawsInOrderWithTransformsAndAlpha) {
   EXPECT_EQ(bmp.getPixel32(55, 5), 0u);
 }
 
+TEST_F(RenderingTest, ObjectScaledToNothingDoesNotStopTheRest) {
+  rt::Sprite root;
+  auto flat = root.addChild(square(0, 0, 10));
+  flat->setScaleX(0);
+  auto masked = root.addChild(square(10, 0, 10));
+  auto flatMask = square(10, 0, 10);
+  flatMask->setScaleY(0);
+  masked->setMask(flatMask);
+  root.addChild(square(20, 0, 10, 0x0000FF));
+  BitmapData bmp(30, 10, true, 0);
+  bmp.draw(root);
+  bmp.draw(*flat, rt::Matrix(0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(bmp.getPixel32(5, 5), 0u);
+  EXPECT_EQ(bmp.getPixel32(15, 5), 0u);
+  EXPECT_EQ(bmp.getPixel32(25, 5), 0xFF0000FFu);
+}
+
 TEST_F(RenderingTest, DrawIgnoresTheSourcesOwnPlacementButTakesTheMatrix) {
   auto s = square(30, 30, 10);
   s->setAlpha(0.2);

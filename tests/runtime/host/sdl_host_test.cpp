@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -45,6 +47,7 @@ class SdlHostTest : public lexmoor::test::RuntimeFixture {
  protected:
   void SetUp() override {
     RuntimeFixture::SetUp();
+    setenv("SDL_VIDEODRIVER", "dummy", 0);  // also when run outside ctest
     rt::NativeApplication::instance().reset();
     host = std::make_unique<rt::SdlHost>(200, 300, "test");
     box = host->stage().addChild(std::make_shared<rt::Sprite>());
