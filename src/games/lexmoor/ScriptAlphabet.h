@@ -29,6 +29,8 @@ class ScriptAlphabet {
   static std::string_view scriptName(Script script);
 
   Script script() const { return script_; }
+  std::string_view name() const { return scriptName(script_); }
+  bool rightToLeft() const { return script_ == Script::Hebrew || script_ == Script::Arabic; }
   bool contains(char32_t c) const;
   const std::string& text() const { return text_; }  // every character, in code-point order
   // Longest display form the generator can place (the wide letters of RTL scripts take room).

@@ -35,9 +35,14 @@ char32_t decodeAt(std::string_view text, std::size_t& i) {
 
 std::u32string decodeUtf8(std::string_view text) {
   std::u32string out;
+  decodeUtf8(text, out);
+  return out;
+}
+
+void decodeUtf8(std::string_view text, std::u32string& out) {
+  out.clear();
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) out.push_back(decodeAt(text, i));
-  return out;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
