@@ -245,16 +245,29 @@ TEST_F(PuzzleGeneratorTest, LengthLimitFollowsTheScript) {
   }
 }
 
-TEST_F(PuzzleGeneratorTest, TooLongSourceGivesAnEmptyGrid) {
-  const auto puzzle =
-      PuzzleGenerator::generate(requestFor({"CHAMPIONSHIP", "CONSTELLATION", "GROßVÄTERCHEN"}, 10, 9, "2"), memories,
-                                kRandom);
-  EXPECT_TRUE(puzzle.wordsPlaced.empty());
-  EXPECT_TRUE(puzzle.wordsPlaceInfo.empty());
-  for (const auto& column : puzzle.table) {
-    for (const auto& cell : column) EXPECT_EQ(cell, "");
+TEST_F(PuzzleGeneratorTest, NothingToPlaceGivesAnEmptyGrid) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> words;
+    int width;
+    int height;
+  };
+  const Case cases[] = {
+      {"every word too long", {"CHAMPIONSHIP", "CONSTELLATION", "GROßMUTTER"}, 10, 9},
+      {"no words", {}, 10, 10},
+      {"a grid without room for a segment", {"AX", "OX", "CAT"}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    const auto puzzle = PuzzleGenerator::generate(requestFor(c.words, c.width, c.height, "2"), memories, kRandom);
+    EXPECT_TRUE(puzzle.wordsPlaced.empty()) << c.what;
+    EXPECT_TRUE(puzzle.wordsPlaceInfo.empty()) << c.what;
+    ASSERT_EQ(puzzle.table.size(), static_cast<std::size_t>(c.width)) << c.what;
+    for (const auto& column : puzzle.table) {
+      ASSERT_EQ(column.size(), static_cast<std::size_t>(c.height)) << c.what;
+      for (const auto& cell : column) EXPECT_EQ(cell, "") << c.what;
+    }
+    EXPECT_EQ(puzzle.passes, 4) << c.what;
   }
-  EXPECT_EQ(puzzle.passes, 4);
 }
 
 TEST_F(PuzzleGeneratorTest, FillerDrawsOnlyFromTheHiddenWords) {

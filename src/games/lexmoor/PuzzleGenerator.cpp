@@ -45,8 +45,8 @@ struct Word {
 class GeneratorRun {
  public:
   GeneratorRun(const PuzzleRequest& request, WordMemories& memories, const PuzzleGenerator::RandomSource& random)
-      : request_(request), memories_(memories), random_(random), width_(request.puzzleWidth),
-        height_(request.puzzleHeight) {}
+      : request_(request), memories_(memories), random_(random), width_(std::max(0, request.puzzleWidth)),
+        height_(std::max(0, request.puzzleHeight)) {}
 
   GeneratedPuzzle run() {
     memories_.beginRun(request_.vocabulary);
@@ -65,7 +65,10 @@ class GeneratorRun {
     initPatt_.assign(kInitPatt.begin(), kInitPatt.end());
 
     while (static_cast<int>(out_.wordsPlaced.size()) < PuzzleGenerator::kPlaceWords) {
-      if (patterns_.empty() && !restorePatterns()) break;
+      if (patterns_.empty()) {
+        if (!restorePatterns()) break;
+        continue;  // a grid too small for any segment restores an empty list
+      }
       tryPattern(choosePattern());
     }
     memories_.endRun();
