@@ -324,7 +324,7 @@ TEST_F(PuzzleGeneratorTest, SegmentsAlreadySpellingAUsedWordAreSkipped) {
     for (std::size_t k = 0; k < puzzle.tableWordsPlaced.size(); ++k) {
       const auto& at = puzzle.wordsPlaceInfo[k];
       const auto dir = DirectionTable::find(at.direction);
-      const auto letters = utf8::decode(puzzle.tableWordsPlaced[k]);
+      const auto letters = rt::decodeUtf8(puzzle.tableWordsPlaced[k]);
       std::string run;
       for (std::size_t i = 0; i < letters.size(); ++i) {
         const std::pair<int, int> cell{at.x + static_cast<int>(i) * dir->incX, at.y + static_cast<int>(i) * dir->incY};
@@ -339,7 +339,7 @@ TEST_F(PuzzleGeneratorTest, SegmentsAlreadySpellingAUsedWordAreSkipped) {
       }
       for (std::size_t i = 0; i < letters.size(); ++i) {
         grid[{at.x + static_cast<int>(i) * dir->incX, at.y + static_cast<int>(i) * dir->incY}] =
-            utf8::encode(std::u32string(1, letters[i]));
+            rt::encodeUtf8(std::u32string(1, letters[i]));
       }
     }
   }
