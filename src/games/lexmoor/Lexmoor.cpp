@@ -90,6 +90,8 @@ void Lexmoor::construct() {
   searchTable_->addEventListener(SearchTable::DONE, [this](rt::Event& e) { gameEnd(&e); });
   puzzleView_ = std::make_shared<rt::Sprite>();
   puzzleView_->setName("puzzle");
+  // The theme's pictures over the grid must not catch the touches meant for it.
+  puzzleView_->setMouseEnabled(false);
   addChildAt(puzzleView_, 0);
   savedGame_ = std::make_unique<SavedGame>(SavedGame::nameForScreenClass());
   memories_ = std::make_unique<WordMemories>();
