@@ -45,7 +45,7 @@ class EventDispatcher {
   EventDispatcher& operator=(const EventDispatcher&) = delete;
   virtual ~EventDispatcher() { *alive_ = false; }
 
-  ListenerId addEventListener(const std::string& type, Listener listener, bool useCapture = false);
+  virtual ListenerId addEventListener(const std::string& type, Listener listener, bool useCapture = false);
   void removeEventListener(ListenerId id);
   void removeEventListeners(const std::string& type);
   void removeAllEventListeners();

@@ -13,9 +13,15 @@ std::unique_ptr<Scheduler>& current() {
   static std::unique_ptr<Scheduler> s;
   return s;
 }
+std::function<void()>& frameHook() {
+  static std::function<void()> hook;
+  return hook;
+}
 }  // namespace
 
 Scheduler::Scheduler(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {
+  static std::uint64_t installs = 0;
+  generation_ = ++installs;
   virtual_ = std::dynamic_pointer_cast<VirtualClock>(clock_);
 }
 
@@ -50,7 +56,10 @@ void Scheduler::step() {
   runTimers();
   runTweens();
   runEach(frameListeners_);
+  if (frameHook()) frameHook()();
 }
+
+void Scheduler::setFrameHook(std::function<void()> hook) { frameHook() = std::move(hook); }
 
 void Scheduler::advance(double ms) {
   if (!virtual_) throw std::logic_error("Scheduler::advance needs a virtual clock");

@@ -25,6 +25,10 @@ class Scheduler {
   // Installs a new virtual clock and returns it (tests and the headless host).
   static std::shared_ptr<VirtualClock> installVirtual();
 
+  // Changes with every install(), so holders of poller or listener ids can tell that theirs
+  // belonged to a scheduler that is gone.
+  std::uint64_t generation() const { return generation_; }
+
   const Clock& clock() const { return *clock_; }
   double now() const { return clock_->monotonicMs(); }
   std::uint64_t frameCount() const { return frames_; }
@@ -34,6 +38,8 @@ class Scheduler {
   void advance(double ms);
 
   ListenerId addFrameListener(std::function<void()> fn);
+  // Runs at the end of every step of whichever scheduler is installed (the display's frames).
+  static void setFrameHook(std::function<void()> hook);
   void removeFrameListener(ListenerId id);
   ListenerId addPoller(std::function<void()> fn);
   void removePoller(ListenerId id);
@@ -54,6 +60,7 @@ class Scheduler {
 
   std::shared_ptr<Clock> clock_;
   std::shared_ptr<VirtualClock> virtual_;
+  std::uint64_t generation_ = 0;
   std::uint64_t frames_ = 0;
   std::map<Timer*, double> timers_;
   std::vector<std::shared_ptr<Tween>> tweens_;

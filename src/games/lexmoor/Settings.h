@@ -1,0 +1,86 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace rt {
+class EventDispatcher;
+class SharedObject;
+class Sprite;
+struct ColorTransform;
+}  // namespace rt
+
+namespace lexmoor {
+
+class ThemeInstance;
+class Vocabulary;
+
+// The player's preferences: static fields every part of the game reads, loaded and stored here.
+// The settings screen builds on this class; the store works without it.
+class Settings {
+ public:
+  static constexpr const char* NEW_THEME = "newTheme";
+  static constexpr const char* NEW_LANGUAGE = "newLanguage";
+  static const std::vector<std::string>& interfaceCodes();  // "de", "en", "es", "it", "fr", "pt", "ru"
+  static const std::vector<std::string>& wordListCodes();   // the seventeen word-list codes
+
+  static inline std::string chosenLanguage = "en";
+  static inline std::string difficulty = "2";
+  static inline std::string theme = "9";
+  static inline bool uppercase = true;
+  static inline bool timer = true;
+  static inline std::string vocabulary;
+  // One entry per top category: either [[all subcategory names]] or the flat list of chosen ones.
+  static inline nlohmann::json vocabularyActive = nlohmann::json::array();
+  static inline std::map<std::string, int> assocVoc;
+  static inline std::shared_ptr<ThemeInstance> presentTheme;
+  static inline std::shared_ptr<rt::Sprite> fader;
+
+  static bool isColorful();
+  static std::string fontName();
+  static double fontSize();
+  static double menuFontSize();
+  static std::string getChosenLang();
+  static std::optional<rt::ColorTransform> createColorTransform(int fillColor);
+
+  // Builds the store: loads every preference, the word list and the theme. `controller` receives
+  // "newTheme" and "newLanguage"; deviceLanguage is the device's language code or "none".
+  Settings(std::shared_ptr<rt::EventDispatcher> controller, std::string deviceLanguage);
+  virtual ~Settings();
+
+  void loadWordList(const std::string& code);
+  void activateTheme();
+  // Writes what the settings screen writes when it leaves the display.
+  void storeScreenPreferences();
+  void setFontSelect(const std::string& style, const std::string& highlighting);
+  void chooseWordList(const std::string& code);
+  // Built-word-list cache size, for tests: each code is built once per run.
+  static std::size_t cachedWordLists();
+
+  static std::string deviceLanguageRule(const std::string& languageCode);
+  static std::string themeForDate(int month, int day);
+  static std::shared_ptr<ThemeInstance> makeTheme(const std::string& index);
+
+ protected:
+  std::shared_ptr<rt::EventDispatcher> controller_;
+
+ private:
+  void loadFontStyle();
+  bool checkResetMarker();
+  void loadInterfaceLanguage(bool reset, const std::string& deviceLanguage);
+  void loadGeneral();
+  void loadChosenList();
+  void storeGeneral();
+  void repairVocabularyChoice();
+
+  std::shared_ptr<rt::SharedObject> special_;
+  std::map<std::string, std::string> themeKeys_;   // "Jungle-de" -> index
+  std::map<std::string, std::string> themeIndex_;  // "3" -> index of the key table entry
+};
+
+}  // namespace lexmoor

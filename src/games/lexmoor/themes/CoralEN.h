@@ -1,0 +1,12 @@
+#pragma once
+#include "games/lexmoor/themes/ThemeInstance.h"
+
+namespace lexmoor {
+
+class CoralEN : public ThemeInstance {
+ public:
+  CoralEN();
+  static const ThemeValues& values();
+};
+
+}  // namespace lexmoor

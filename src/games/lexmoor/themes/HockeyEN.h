@@ -1,0 +1,12 @@
+#pragma once
+#include "games/lexmoor/themes/ThemeInstance.h"
+
+namespace lexmoor {
+
+class HockeyEN : public ThemeInstance {
+ public:
+  HockeyEN();
+  static const ThemeValues& values();
+};
+
+}  // namespace lexmoor

@@ -1,0 +1,12 @@
+#pragma once
+#include "games/lexmoor/themes/ThemeInstance.h"
+
+namespace lexmoor {
+
+class JungleEN : public ThemeInstance {
+ public:
+  JungleEN();
+  static const ThemeValues& values();
+};
+
+}  // namespace lexmoor

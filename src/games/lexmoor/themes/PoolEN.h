@@ -1,0 +1,12 @@
+#pragma once
+#include "games/lexmoor/themes/ThemeInstance.h"
+
+namespace lexmoor {
+
+class PoolEN : public ThemeInstance {
+ public:
+  PoolEN();
+  static const ThemeValues& values();
+};
+
+}  // namespace lexmoor

@@ -1,0 +1,11 @@
+#pragma once
+#include "games/lexmoor/Vocabulary.h"
+
+namespace lexmoor {
+
+class VocabularyCzech : public Vocabulary {
+ public:
+  VocabularyCzech();
+};
+
+}  // namespace lexmoor

@@ -1,0 +1,7 @@
+#include "games/lexmoor/vocabularies/VocabularyDutch.h"
+
+namespace lexmoor {
+
+VocabularyDutch::VocabularyDutch() { loadList("nl"); }
+
+}  // namespace lexmoor

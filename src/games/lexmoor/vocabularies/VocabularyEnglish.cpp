@@ -1,0 +1,7 @@
+#include "games/lexmoor/vocabularies/VocabularyEnglish.h"
+
+namespace lexmoor {
+
+VocabularyEnglish::VocabularyEnglish() { loadList("en"); }
+
+}  // namespace lexmoor

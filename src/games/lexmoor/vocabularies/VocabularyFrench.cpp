@@ -1,0 +1,7 @@
+#include "games/lexmoor/vocabularies/VocabularyFrench.h"
+
+namespace lexmoor {
+
+VocabularyFrench::VocabularyFrench() { loadList("fr"); }
+
+}  // namespace lexmoor

@@ -1,0 +1,11 @@
+#pragma once
+#include "games/lexmoor/Vocabulary.h"
+
+namespace lexmoor {
+
+class VocabularyFrench : public Vocabulary {
+ public:
+  VocabularyFrench();
+};
+
+}  // namespace lexmoor

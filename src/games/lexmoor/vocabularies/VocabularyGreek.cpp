@@ -1,0 +1,7 @@
+#include "games/lexmoor/vocabularies/VocabularyGreek.h"
+
+namespace lexmoor {
+
+VocabularyGreek::VocabularyGreek() { loadList("el"); }
+
+}  // namespace lexmoor

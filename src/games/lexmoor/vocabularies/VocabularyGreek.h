@@ -1,0 +1,11 @@
+#pragma once
+#include "games/lexmoor/Vocabulary.h"
+
+namespace lexmoor {
+
+class VocabularyGreek : public Vocabulary {
+ public:
+  VocabularyGreek();
+};
+
+}  // namespace lexmoor

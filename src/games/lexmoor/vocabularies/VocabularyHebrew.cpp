@@ -1,0 +1,7 @@
+#include "games/lexmoor/vocabularies/VocabularyHebrew.h"
+
+namespace lexmoor {
+
+VocabularyHebrew::VocabularyHebrew() { loadList("he"); }
+
+}  // namespace lexmoor

@@ -1,0 +1,7 @@
+#include "games/lexmoor/vocabularies/VocabularyItalian.h"
+
+namespace lexmoor {
+
+VocabularyItalian::VocabularyItalian() { loadList("it"); }
+
+}  // namespace lexmoor

@@ -1,0 +1,11 @@
+#pragma once
+#include "games/lexmoor/Vocabulary.h"
+
+namespace lexmoor {
+
+class VocabularyItalian : public Vocabulary {
+ public:
+  VocabularyItalian();
+};
+
+}  // namespace lexmoor

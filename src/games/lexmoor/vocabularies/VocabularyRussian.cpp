@@ -1,0 +1,7 @@
+#include "games/lexmoor/vocabularies/VocabularyRussian.h"
+
+namespace lexmoor {
+
+VocabularyRussian::VocabularyRussian() { loadList("ru"); }
+
+}  // namespace lexmoor

@@ -1,0 +1,7 @@
+#include "games/lexmoor/vocabularies/VocabularySpanish.h"
+
+namespace lexmoor {
+
+VocabularySpanish::VocabularySpanish() { loadList("es"); }
+
+}  // namespace lexmoor

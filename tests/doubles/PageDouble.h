@@ -1,0 +1,53 @@
+#pragma once
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "doubles/LoopbackServer.h"
+
+namespace lexmoor::test {
+
+// Plain pages for the ad service, the IP lookups and the hidden web view: scripted bodies and
+// redirects by path (without the query); anything else is a 404. Records every request.
+class PageDouble : public LoopbackServer {
+ public:
+  struct Request {
+    std::string path;
+    std::string query;
+    std::string userAgent;
+  };
+
+  explicit PageDouble(Transport transport = Transport::Plain);
+
+  void page(const std::string& path, const std::string& body, const std::string& contentType = "text/html");
+  void redirect(const std::string& path, const std::string& location, int status = 302);
+  // A body above the runtime's size limit.
+  void oversized(const std::string& path);
+  // The answer never comes (until the double stops).
+  void hang(const std::string& path);
+
+  // Answers to path wait until that many requests for it have come in, so they leave together.
+  void gate(const std::string& path, int requests);
+
+  std::vector<Request> requests() const;
+
+ private:
+  struct Script {
+    int status = 200;
+    std::string body;
+    std::string contentType;
+    std::string location;
+    bool hang = false;
+    int gate = 0;
+    int arrived = 0;
+  };
+  void handle(const httplib::Request& req, httplib::Response& res);
+
+  mutable std::mutex mutex_;
+  std::condition_variable gateOpened_;
+  std::map<std::string, Script> scripts_;
+  std::vector<Request> requests_;
+};
+
+}  // namespace lexmoor::test

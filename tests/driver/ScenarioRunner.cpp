@@ -1,0 +1,105 @@
+#include "driver/ScenarioRunner.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "launch/StartUp.h"
+#include "runtime/display/KeyboardEvent.h"
+#include "runtime/host/HeadlessHost.h"
+
+namespace lexmoor::scenario {
+namespace {
+// Reads exactly n numbers and nothing more.
+bool numbers(std::istringstream& in, std::vector<double>& out, std::size_t n) {
+  out.clear();
+  double v;
+  while (out.size() < n && in >> v) out.push_back(v);
+  std::string rest;
+  return out.size() == n && !(in >> rest);
+}
+
+bool plainFileName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+}
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(std::filesystem::path outFolder, std::ostream& out, std::ostream& err)
+    : outFolder_(std::move(outFolder)), out_(out), err_(err) {}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+rt::HeadlessHost& ScenarioRunner::host() {
+  if (!host_) {
+    host_ = std::make_unique<rt::HeadlessHost>(width_, height_);
+    startUp(*host_);
+  }
+  return *host_;
+}
+
+int ScenarioRunner::run(std::istream& script) {
+  std::string line;
+  int number = 0;
+  while (!quit_ && std::getline(script, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (!runLine(line, number)) return 2;
+  }
+  return 0;
+}
+
+bool ScenarioRunner::runLine(const std::string& line, int number) {
+  std::istringstream in(line);
+  std::string command;
+  in >> command;
+  std::vector<double> v;
+  auto fail = [&](const std::string& why) {
+    err_ << "line " << number << ": " << why << ": " << line << "\n";
+    return false;
+  };
+  auto expect = [&](std::size_t n) { return numbers(in, v, n); };
+
+  if (command == "size") {
+    if (host_) return fail("size must come before anything else");
+    if (!expect(2) || v[0] < 1 || v[1] < 1) return fail("size wants a width and a height");
+    width_ = static_cast<int>(v[0]), height_ = static_cast<int>(v[1]);
+  } else if (command == "wait") {
+    if (!expect(1) || v[0] < 0) return fail("wait wants milliseconds");
+    host().advance(v[0]);
+  } else if (command == "down" || command == "move" || command == "up" || command == "tap") {
+    if (!expect(2)) return fail(command + " wants x and y");
+    auto& h = host();
+    if (command == "down") h.down(v[0], v[1]);
+    if (command == "move") h.move(v[0], v[1]);
+    if (command == "up") h.up(v[0], v[1]);
+    if (command == "tap") h.tap(v[0], v[1]);
+  } else if (command == "drag") {
+    if (!expect(5) || v[4] < 0) return fail("drag wants x1 y1 x2 y2 and milliseconds");
+    host().drag(v[0], v[1], v[2], v[3], v[4]);
+  } else if (command == "key") {
+    std::string which, rest;
+    in >> which;
+    if ((which != "back" && which != "menu") || (in >> rest)) return fail("key wants back or menu");
+    host().key(which == "back" ? rt::Keyboard::BACK : rt::Keyboard::MENU);
+  } else if (command == "deactivate" || command == "activate" || command == "dump" || command == "quit") {
+    if (!expect(0)) return fail(command + " takes nothing more");
+    if (command == "deactivate") host().deactivate();
+    if (command == "activate") host().activate();
+    if (command == "dump") out_ << host().dump().dump() << "\n";
+    if (command == "quit") quit_ = true;
+  } else if (command == "shot") {
+    std::string name, rest;
+    in >> name;
+    if (!plainFileName(name) || (in >> rest)) return fail("shot wants a plain file name");
+    std::error_code ec;
+    std::filesystem::create_directories(outFolder_, ec);
+    if (!host().writePng((outFolder_ / name).string())) return fail("cannot write the shot");
+  } else {
+    return fail("unknown command '" + command + "'");
+  }
+  return true;
+}
+
+}  // namespace lexmoor::scenario

@@ -1,0 +1,91 @@
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "runtime/text/FontTable.h"
+
+namespace {
+
+std::vector<std::string> familiesOf(const rt::FontFace& face) {
+  std::vector<std::string> out;
+  std::stringstream list(face.families);
+  for (std::string f; std::getline(list, f, ',');) out.push_back(f.substr(f.find_first_not_of(' ')));
+  return out;
+}
+
+bool familyHasChar(const std::string& family, char32_t c) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcCharSet* chars = nullptr;
+  bool has = match && FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch && FcCharSetHasChar(chars, c);
+  if (match) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return has;
+}
+
+TEST(FontTable, EveryFamilyOfEveryGameFontIsInstalled) {
+  for (const std::string& name : rt::FontTable::gameNames()) {
+    for (const std::string& family : familiesOf(rt::FontTable::resolve(name))) {
+      EXPECT_EQ(rt::FontTable::matchedFamily(family), family) << name;
+    }
+  }
+}
+
+TEST(FontTable, FreeFontsMapToThemselves) {
+  for (const char* name : {"FreeSans", "FreeSerif", "FreeMono"}) {
+    EXPECT_EQ(rt::FontTable::resolve(name).families, name);
+  }
+}
+
+TEST(FontTable, GameFontsCoverTheScriptsOfTheWordLists) {
+  // Latin with diacritics, Greek, Cyrillic, Hebrew.
+  const std::u32string sample = U"ÄÖÜßçñŁşĞ ΑΒΓΣςΩ ЖЩЯё שלוםאת";
+  for (const char* name : {"Quillory", "Arial Unicode MS"}) {
+    auto families = familiesOf(rt::FontTable::resolve(name));
+    for (char32_t c : sample) {
+      if (c == U' ') continue;
+      bool covered = std::any_of(families.begin(), families.end(), [&](const std::string& f) { return familyHasChar(f, c); });
+      EXPECT_TRUE(covered) << name << " lacks U+" << std::hex << static_cast<unsigned>(c);
+    }
+  }
+}
+
+TEST(FontTable, StopwatchFontsHaveDigitsColonAndHyphenInTheirOwnFace) {
+  for (const std::string& name : rt::FontTable::gameNames()) {
+    std::string primary = rt::FontTable::primaryFamily(rt::FontTable::resolve(name));
+    for (char32_t c : std::u32string(U"0123456789:-")) {
+      EXPECT_TRUE(familyHasChar(primary, c)) << primary << " lacks '" << static_cast<char>(c) << "'";
+    }
+  }
+}
+
+TEST(FontTable, UnknownNameFallsBackToTheDefaultFace) {
+  EXPECT_FALSE(rt::FontTable::knows("Comic Sans Nowhere"));
+  EXPECT_EQ(rt::FontTable::resolve("Comic Sans Nowhere").families,
+            rt::FontTable::resolve(rt::FontTable::kDefaultName).families);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FontTable, GameNamesAreFontconfigAliasesForTextInsideArt) {
+  // Bold faces may carry their own family name ("CabinSketch"), so spaces do not count.
+  auto squeeze = [](std::string s) {
+    std::erase(s, ' ');
+    return s;
+  };
+  rt::FontTable::registerAliases();
+  for (const std::string& name : rt::FontTable::gameNames()) {
+    EXPECT_EQ(squeeze(rt::FontTable::matchedFamily(name)),
+              squeeze(rt::FontTable::primaryFamily(rt::FontTable::resolve(name))))
+        << name;
+  }
+}
+
+}  // namespace
