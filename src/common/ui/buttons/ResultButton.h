@@ -51,7 +51,7 @@ class ResultButton : public TapButton {
   const std::shared_ptr<rt::TextField>& textField() const { return text_; }
   const std::shared_ptr<rt::Bitmap>& pressedBitmap() const { return pressedBitmap_; }
   const std::shared_ptr<rt::Bitmap>& normalBitmap() const { return normalBitmap_; }
-  bool showsPressedLook() const;
+  bool showsPressedLook() const override;
 
  protected:
   void clicked(rt::Event* event) override { clicked2(event); }
