@@ -4,15 +4,22 @@ add_executable(lexmoor-scenario ${LEXMOOR_DRIVER_SOURCES})
 target_include_directories(lexmoor-scenario PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
 target_link_libraries(lexmoor-scenario PRIVATE lexmoor_game)
 
-# Registered once CTest is set up (that comes after the fragments).
-function(lexmoor_scenario_smoke_test)
-  if(BUILD_TESTING)
-    add_test(NAME scenario_smoke
-      COMMAND lexmoor-scenario ${CMAKE_CURRENT_SOURCE_DIR}/tests/scenarios/smoke.txt
-              --out ${CMAKE_CURRENT_BINARY_DIR}/scenario-shots)
+# Every sample script runs as a test (registered once CTest is set up, after the fragments);
+# the smoke script also checks the state it dumps.
+function(lexmoor_scenario_tests)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/scenarios/*.txt)
+  foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME scenario_${name}
+      COMMAND lexmoor-scenario ${script} --out ${CMAKE_CURRENT_BINARY_DIR}/scenario-shots/${name})
+    set_tests_properties(scenario_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  endforeach()
+  if(TEST scenario_smoke)
     set_tests_properties(scenario_smoke PROPERTIES
-      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
-      PASS_REGULAR_EXPRESSION "\"backKeys\":1,\"deactivations\":1,\"pressed\":false,\"taps\":1")
+      PASS_REGULAR_EXPRESSION "\"screenClass\":1136")
   endif()
 endfunction()
-cmake_language(DEFER CALL lexmoor_scenario_smoke_test)
+cmake_language(DEFER CALL lexmoor_scenario_tests)

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "games/FixtureWords.h"
+#include "games/lexmoor/vocabularies/VocabularyFactory.h"
+#include "runtime/assets/EmbeddedAssets.h"
 #include "games/lexmoor/DirectionTable.h"
 #include "games/lexmoor/PuzzleGenerator.h"
 #include "runtime/text/Utf8.h"
@@ -181,6 +183,42 @@ TEST_F(PuzzleGeneratorTest, FewWordsKeepTwoLetterWordsOutOfTheFirstEight) {
   }
 }
 
+TEST_F(PuzzleGeneratorTest, TwoLetterWordsWaitUntilEnoughWordsArePlaced) {
+  const std::vector<std::string> twoLetter{"AD", "AH", "AM", "AN", "AS", "AT", "AW", "AX", "AY", "BE", "BY", "DO",
+                                           "EH", "EX", "GO", "HA", "HE", "HI", "HM", "HO", "ID", "IF", "IN", "IS",
+                                           "IT", "LA", "LO", "MA", "ME", "MY", "NO", "OF", "OH", "OK", "ON", "OR",
+                                           "OW", "OX", "PA", "SO", "TO", "UH", "UM", "UP", "US", "WE", "YE", "YO"};
+  const std::vector<std::string> longer{"BUTTERFLY", "SUBMARINE", "KANGAROO", "ELEPHANT", "PENGUIN",
+                                        "TRUMPET",   "DOLPHIN",   "GIRAFFE",  "MOSQUITO", "TRACTOR"};
+  struct Case {
+    std::size_t longWords;
+    std::size_t twoLetterWords;
+    std::size_t bound;  // two-letter words only once this many words are placed
+  };
+  // Long words are placed first; two-letter words follow exactly when enough of them made it.
+  const Case cases[] = {{5, 48, 11}, {10, 48, 11}, {10, 30, 8}, {5, 30, 8}};
+  for (const auto& c : cases) {
+    std::vector<std::string> words(longer.begin(), longer.begin() + static_cast<std::ptrdiff_t>(c.longWords));
+    words.insert(words.end(), twoLetter.begin(), twoLetter.begin() + static_cast<std::ptrdiff_t>(c.twoLetterWords));
+    const auto request = requestFor(words, 10, 10, "2");
+    bool reachedBound = false;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      rt::Random::seed(seed);
+      WordMemories fresh;
+      const auto puzzle = PuzzleGenerator::generate(request, fresh, kRandom);
+      SCOPED_TRACE(::testing::Message() << c.longWords << " long words, " << c.twoLetterWords << " short, seed " << seed);
+      expectSoundPuzzle(request, puzzle, words.size());
+      const auto longPlaced = static_cast<std::size_t>(std::count_if(
+          puzzle.tableWordsPlaced.begin(), puzzle.tableWordsPlaced.end(), [](const auto& g) { return g.size() > 2; }));
+      reachedBound |= longPlaced >= c.bound;
+      EXPECT_EQ(puzzle.wordsPlaced.size() > longPlaced, longPlaced >= c.bound) << longPlaced << " long words placed";
+    }
+    if (c.longWords >= c.bound) {
+      EXPECT_TRUE(reachedBound) << "no seed placed enough long words to test the bound";
+    }
+  }
+}
+
 TEST_F(PuzzleGeneratorTest, LengthLimitFollowsTheScript) {
   struct Case {
     std::string script;
@@ -209,16 +247,29 @@ TEST_F(PuzzleGeneratorTest, LengthLimitFollowsTheScript) {
   }
 }
 
-TEST_F(PuzzleGeneratorTest, TooLongSourceGivesAnEmptyGrid) {
-  const auto puzzle =
-      PuzzleGenerator::generate(requestFor({"CHAMPIONSHIP", "CONSTELLATION", "GROßVÄTERCHEN"}, 10, 9, "2"), memories,
-                                kRandom);
-  EXPECT_TRUE(puzzle.wordsPlaced.empty());
-  EXPECT_TRUE(puzzle.wordsPlaceInfo.empty());
-  for (const auto& column : puzzle.table) {
-    for (const auto& cell : column) EXPECT_EQ(cell, "");
+TEST_F(PuzzleGeneratorTest, NothingToPlaceGivesAnEmptyGrid) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> words;
+    int width;
+    int height;
+  };
+  const Case cases[] = {
+      {"every word too long", {"CHAMPIONSHIP", "CONSTELLATION", "GROßMUTTER"}, 10, 9},
+      {"no words", {}, 10, 10},
+      {"a grid without room for a segment", {"AX", "OX", "CAT"}, 1, 1},
+  };
+  for (const auto& c : cases) {
+    const auto puzzle = PuzzleGenerator::generate(requestFor(c.words, c.width, c.height, "2"), memories, kRandom);
+    EXPECT_TRUE(puzzle.wordsPlaced.empty()) << c.what;
+    EXPECT_TRUE(puzzle.wordsPlaceInfo.empty()) << c.what;
+    ASSERT_EQ(puzzle.table.size(), static_cast<std::size_t>(c.width)) << c.what;
+    for (const auto& column : puzzle.table) {
+      ASSERT_EQ(column.size(), static_cast<std::size_t>(c.height)) << c.what;
+      for (const auto& cell : column) EXPECT_EQ(cell, "") << c.what;
+    }
+    EXPECT_EQ(puzzle.passes, 4) << c.what;
   }
-  EXPECT_EQ(puzzle.passes, 4);
 }
 
 TEST_F(PuzzleGeneratorTest, FillerDrawsOnlyFromTheHiddenWords) {
@@ -250,6 +301,53 @@ TEST_F(PuzzleGeneratorTest, UsedWordsWaitUntilTheCategoryIsForgotten) {
   EXPECT_GT(forgettingRuns, 0);
 }
 
+// Replays the placements: the letters already in a word's cells must not start with a word
+// an earlier puzzle used (read from the segment's start or from any gap).
+TEST_F(PuzzleGeneratorTest, SegmentsAlreadySpellingAUsedWordAreSkipped) {
+  const std::vector<std::string> words{"CAT", "CATS", "SCAT", "DOG", "DOGS", "TAG", "TAGS", "GOD", "GODS", "COD",
+                                       "CODS", "COG", "COGS", "ACT", "ACTS", "TACT", "DOT", "DOTS", "TOGA", "GOAT",
+                                       "GOATS", "COAT", "COATS", "TACO", "TACOS", "ASCOT", "COST", "COSTS", "SCOT"};
+  const auto request = requestFor(words, 7, 7, "2");
+  nlohmann::json usedList = nlohmann::json::array();
+  WordMemories::UsedSet used;
+  for (const auto* w : {"CAT", "DOG", "TAG", "GOD", "COD", "COG", "ACT", "DOT"}) {
+    usedList.push_back(nlohmann::json::array({WordMemories::usedKey(w), true}));
+    used.insert(WordMemories::usedKey(w));
+  }
+  rt::SharedObject::getLocal(WordMemories::kUsedObject)->data["state"] = {request.vocabulary, usedList};
+  int checked = 0;
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    rt::Random::seed(seed);
+    WordMemories m;
+    m.load();
+    const auto puzzle = PuzzleGenerator::generate(request, m, kRandom);
+    if (puzzle.passes == 4) continue;  // forgetting frees the used words
+    std::map<std::pair<int, int>, std::string> grid;
+    for (std::size_t k = 0; k < puzzle.tableWordsPlaced.size(); ++k) {
+      const auto& at = puzzle.wordsPlaceInfo[k];
+      const auto dir = DirectionTable::find(at.direction);
+      const auto letters = rt::decodeUtf8(puzzle.tableWordsPlaced[k]);
+      std::string run;
+      for (std::size_t i = 0; i < letters.size(); ++i) {
+        const std::pair<int, int> cell{at.x + static_cast<int>(i) * dir->incX, at.y + static_cast<int>(i) * dir->incY};
+        auto it = grid.find(cell);
+        if (it == grid.end()) {
+          run.clear();
+          continue;
+        }
+        run += it->second;
+        EXPECT_FALSE(used.count(WordMemories::usedKey(run))) << puzzle.tableWordsPlaced[k] << " over " << run;
+        ++checked;
+      }
+      for (std::size_t i = 0; i < letters.size(); ++i) {
+        grid[{at.x + static_cast<int>(i) * dir->incX, at.y + static_cast<int>(i) * dir->incY}] =
+            rt::encodeUtf8(std::u32string(1, letters[i]));
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
 TEST_F(PuzzleGeneratorTest, NeverPlacedWordsComeBeforeCountedOnes) {
   const auto words = test::englishWords();
   const std::set<std::string> fresh{"HONEY", "PLANET", "DOLPHIN", "MOUNTAIN", "BUTTERFLY", "BASKETBALL", "CAT",
@@ -267,6 +365,45 @@ TEST_F(PuzzleGeneratorTest, NeverPlacedWordsComeBeforeCountedOnes) {
     ASSERT_FALSE(puzzle.tableWordsPlaced.empty());
     // On an empty grid every word of the chosen length matches, so a fresh one must win.
     EXPECT_TRUE(fresh.count(puzzle.tableWordsPlaced[0])) << puzzle.tableWordsPlaced[0] << ", seed " << seed;
+  }
+}
+
+// The same invariants on the real word lists' default categories, in each script.
+TEST_F(PuzzleGeneratorTest, RealWordListsKeepTheInvariants) {
+  struct ListCase {
+    const char* code;
+    int topIndex;
+  };
+  const ListCase lists[] = {{"de", 1}, {"ru", 1}, {"el", 0}, {"he", 0}, {"pl", 0}};
+  for (const auto& list : lists) {
+    if (!rt::findAsset(std::string("vocabularies/") + list.code + ".txt")) continue;  // checked elsewhere
+    auto voc = VocabularyFactory::create(list.code);
+    const auto& top = voc->topCategories()[static_cast<std::size_t>(list.topIndex)];
+    const auto words = voc->getVocabulary(top, nlohmann::json::array({*voc->getSubcategories(top)}));
+    const auto prepared = WordPreparation::prepare(words, true);
+    for (const auto& difficulty : {"0", "2"}) {
+      for (const int height : {9, 10}) {
+        PuzzleRequest request;
+        request.puzzleWidth = 10;
+        request.puzzleHeight = height;
+        request.displayForms = prepared.displayForms;
+        request.gridForms = prepared.gridForms;
+        request.specialLanguage = prepared.specialLanguage;
+        request.difficulty = difficulty;
+        request.vocabulary = top;
+        int full = 0;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+          rt::Random::seed(seed);
+          WordMemories fresh;
+          const auto puzzle = PuzzleGenerator::generate(request, fresh, kRandom);
+          SCOPED_TRACE(::testing::Message() << list.code << ", difficulty " << difficulty << ", 10x" << height
+                                            << ", seed " << seed);
+          expectSoundPuzzle(request, puzzle, words.size());
+          full += puzzle.wordsPlaced.size() == 15;
+        }
+        EXPECT_EQ(full, 40) << list.code << " difficulty " << difficulty << ", 10x" << height;
+      }
+    }
   }
 }
 

@@ -35,7 +35,8 @@ int randomIndex(const PuzzleGenerator::RandomSource& random, std::size_t size) {
 }
 
 struct Word {
-  std::uint32_t source = 0;  // index into the request's forms
+  std::uint32_t source = 0;   // index into the request's forms
+  std::uint32_t letters = 0;  // position of its grid form in letters_
   std::int32_t form = 0;     // words with equal grid forms share one
   std::int32_t length = 0;   // of the grid form, in characters
 };
@@ -44,8 +45,8 @@ struct Word {
 class GeneratorRun {
  public:
   GeneratorRun(const PuzzleRequest& request, WordMemories& memories, const PuzzleGenerator::RandomSource& random)
-      : request_(request), memories_(memories), random_(random), width_(request.puzzleWidth),
-        height_(request.puzzleHeight) {}
+      : request_(request), memories_(memories), random_(random), width_(std::max(0, request.puzzleWidth)),
+        height_(std::max(0, request.puzzleHeight)) {}
 
   GeneratedPuzzle run() {
     memories_.beginRun(request_.vocabulary);
@@ -64,7 +65,10 @@ class GeneratorRun {
     initPatt_.assign(kInitPatt.begin(), kInitPatt.end());
 
     while (static_cast<int>(out_.wordsPlaced.size()) < PuzzleGenerator::kPlaceWords) {
-      if (patterns_.empty() && !restorePatterns()) break;
+      if (patterns_.empty()) {
+        if (!restorePatterns()) break;
+        continue;  // a grid too small for any segment restores an empty list
+      }
       tryPattern(choosePattern());
     }
     memories_.endRun();
@@ -123,49 +127,49 @@ class GeneratorRun {
     const auto& displays = request_.displayForms;
     const auto n = std::min(displays.size(), grids.size());
     const auto max = static_cast<std::size_t>(maxLength_);
-    std::vector<std::vector<std::uint32_t>> byLength(max + 1);
-    std::vector<char32_t> decoded(n * Pattern::kMaxLength, 0);  // by source
+    struct Kept {
+      std::uint64_t prefix;  // the first three characters, 21 bits each
+      std::uint32_t source;
+      std::uint32_t letters;  // position in letters_
+    };
+    std::vector<std::vector<Kept>> byLength(max + 1);
+    letters_.reserve(n * Pattern::kMaxLength);
     std::u32string buffer;
     for (std::size_t i = 0; i < n; ++i) {
       // A UTF-8 text has no more characters than bytes.
       if (displays[i].size() > max && rt::codePointCount(displays[i]) > max) continue;
       rt::decodeUtf8(grids[i], buffer);
       if (buffer.size() < 2 || buffer.size() > max) continue;
-      std::copy(buffer.begin(), buffer.end(), decoded.begin() + static_cast<std::ptrdiff_t>(i * Pattern::kMaxLength));
-      byLength[buffer.size()].push_back(static_cast<std::uint32_t>(i));
+      const auto at = static_cast<std::uint32_t>(letters_.size());
+      letters_.insert(letters_.end(), buffer.begin(), buffer.end());
+      letters_.resize(letters_.size() + Pattern::kMaxLength - buffer.size(), 0);
+      const std::uint64_t third = buffer.size() > 2 ? buffer[2] : 0;
+      byLength[buffer.size()].push_back(
+          {std::uint64_t{buffer[0]} << 42 | std::uint64_t{buffer[1]} << 21 | third, static_cast<std::uint32_t>(i), at});
     }
     buckets_.assign(byLength.size(), {});
-    letters_.reserve(n * Pattern::kMaxLength);
-    struct Keyed {
-      std::uint64_t prefix;  // the first three characters, 21 bits each
-      std::uint32_t source;
-    };
-    std::vector<Keyed> keyed;
+    words_.reserve(n);
     for (std::size_t length = 0; length < byLength.size(); ++length) {
-      const auto lettersAt = [&](std::uint32_t source) { return decoded.begin() + source * Pattern::kMaxLength; };
-      const auto same = [&](const Keyed& a, const Keyed& b) {
-        return a.prefix == b.prefix && std::equal(lettersAt(a.source), lettersAt(a.source) + length, lettersAt(b.source));
+      auto& kept = byLength[length];
+      const auto compare = [&](const Kept& a, const Kept& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+        const auto* la = letters_.data() + a.letters;
+        const auto* lb = letters_.data() + b.letters;
+        for (std::size_t i = 3; i < length; ++i) {
+          if (la[i] != lb[i]) return la[i] < lb[i] ? -1 : 1;
+        }
+        return 0;
       };
-      keyed.clear();
-      for (auto source : byLength[length]) {
-        const auto l = lettersAt(source);
-        keyed.push_back({std::uint64_t{l[0]} << 42 | std::uint64_t{l[1]} << 21 | l[2], source});
-      }
-      std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        return std::lexicographical_compare(lettersAt(a.source), lettersAt(a.source) + length, lettersAt(b.source),
-                                            lettersAt(b.source) + length);
-      });
-      for (std::size_t k = 0; k < keyed.size(); ++k) {
-        if (k == 0 || !same(keyed[k - 1], keyed[k])) ++formCount_;
+      std::stable_sort(kept.begin(), kept.end(), [&](const Kept& a, const Kept& b) { return compare(a, b) < 0; });
+      for (std::size_t k = 0; k < kept.size(); ++k) {
+        if (k == 0 || compare(kept[k - 1], kept[k]) != 0) ++formCount_;
         buckets_[length].push_back(static_cast<int>(words_.size()));
-        words_.push_back({keyed[k].source, formCount_ - 1, static_cast<std::int32_t>(length)});
-        letters_.insert(letters_.end(), lettersAt(keyed[k].source), lettersAt(keyed[k].source) + Pattern::kMaxLength);
+        words_.push_back({kept[k].source, kept[k].letters, formCount_ - 1, static_cast<std::int32_t>(length)});
       }
     }
   }
 
-  const char32_t* lettersOf(int w) const { return letters_.data() + static_cast<std::size_t>(w) * Pattern::kMaxLength; }
+  const char32_t* lettersOf(int w) const { return letters_.data() + words_[w].letters; }
   std::u32string_view gridOf(int w) const { return {lettersOf(w), static_cast<std::size_t>(words_[w].length)}; }
   const std::string& gridTextOf(int w) const { return request_.gridForms[words_[w].source]; }
 
@@ -393,7 +397,7 @@ class GeneratorRun {
   std::array<int, 8> quota_{};
 
   std::vector<Word> words_;                  // by length, then sorted by grid form
-  std::vector<char32_t> letters_;            // grid forms, kMaxLength characters per word
+  std::vector<char32_t> letters_;            // grid forms, kMaxLength characters each, in source order
   std::vector<std::vector<int>> buckets_;    // by grid-form length
   std::int32_t formCount_ = 0;
   std::vector<int> counts_;                  // per form: frequency count, 0 for none

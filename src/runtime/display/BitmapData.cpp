@@ -58,7 +58,7 @@ void BitmapData::detach(Bitmap* b) { std::erase(viewers_, b); }
 
 void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTransform* colorTransform,
                       StageQuality quality, const std::optional<Rectangle>& clip) {
-  if (!surface_) return;
+  if (!surface_ || !matrix.isInvertible()) return;
   cairo_t* cr = cairo_create(surface_);
   if (clip) {
     cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
@@ -87,7 +87,7 @@ void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTr
 }
 
 void BitmapData::drawBitmap(const BitmapData& source, const Matrix& matrix, bool smoothing) {
-  if (!surface_ || !source.surface_) return;
+  if (!surface_ || !source.surface_ || !matrix.isInvertible()) return;
   cairo_t* cr = cairo_create(surface_);
   cairo_set_matrix(cr, &matrix.cairo());
   cairo_set_source_surface(cr, source.surface_, 0, 0);

@@ -142,8 +142,9 @@ bool DisplayObjectContainer::hitTestContent(double localX, double localY) const 
   if (!maskAllows(localX, localY)) return false;
   if (hitTestSelf(localX, localY)) return true;
   for (const auto& child : children_) {
-    if (!child->visible() || child->isMask()) continue;
-    Point p = child->transformMatrix().inverted().transformPoint({localX, localY});
+    const Matrix m = child->transformMatrix();
+    if (!child->visible() || child->isMask() || !m.isInvertible()) continue;
+    Point p = m.inverted().transformPoint({localX, localY});
     if (child->hitTestContent(p.x, p.y)) return true;
   }
   return false;

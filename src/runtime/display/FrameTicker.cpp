@@ -1,10 +1,13 @@
 #include "runtime/display/FrameTicker.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/time/Scheduler.h"
+#include "runtime/trace/Trace.h"
 
 namespace rt {
 namespace {
@@ -36,7 +39,12 @@ void FrameTicker::tick() {
     DisplayObject* p = list[i];
     if (!p) continue;
     auto alive = p->aliveToken();
-    bool keep = p->frameTick();
+    bool keep = true;
+    try {
+      keep = p->frameTick();
+    } catch (const std::exception& e) {
+      trace("error in a frame of '", *alive ? p->name() : std::string("(gone)"), "': ", e.what());
+    }
     if (!*alive || list[i] != p) continue;  // destroyed or unsubscribed by its own listener
     if (!keep) {
       p->wantsFrames_ = false;

@@ -33,6 +33,11 @@ Matrix Matrix::inverted() const {
   return inv;
 }
 
+bool Matrix::isInvertible() const {
+  const double det = m_.xx * m_.yy - m_.yx * m_.xy;
+  return std::isfinite(det) && det != 0;
+}
+
 bool Matrix::isIdentity() const { return *this == Matrix(); }
 
 Point Matrix::transformPoint(Point p) const {

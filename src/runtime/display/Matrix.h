@@ -29,6 +29,8 @@ class Matrix {
   Matrix& concat(const Matrix& then);
   Matrix inverted() const;  // identity when not invertible
   bool isIdentity() const;
+  // Cairo refuses a singular matrix for good, so callers skip drawing through one.
+  bool isInvertible() const;
 
   Point transformPoint(Point p) const;
   Point deltaTransformPoint(Point p) const;

@@ -1,6 +1,9 @@
 #include "runtime/display/MovieClip.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "runtime/trace/Trace.h"
 
 namespace rt {
 
@@ -73,13 +76,18 @@ void MovieClip::enterFrame(int frame) {
     if (auto c = child.lock()) c->setVisible(f == frame);
   invalidate();
   auto alive = aliveToken();
-  frameEntered(frame);
-  if (!*alive) return;
-  if (auto it = scripts_.find(frame); it != scripts_.end()) {
-    auto script = it->second;  // the script may replace itself
-    script();
+  // A failing script is traced like a failing listener; the clip and the frame go on.
+  try {
+    frameEntered(frame);
     if (!*alive) return;
+    if (auto it = scripts_.find(frame); it != scripts_.end()) {
+      auto script = it->second;  // the script may replace itself
+      script();
+    }
+  } catch (const std::exception& e) {
+    trace("error in frame ", frame, " of '", name(), "': ", e.what());
   }
+  if (!*alive) return;
   if (hasEventListener("frame")) {
     Event e("frame", {{"frame", frame}});
     EventDispatcher::dispatchEvent(e);

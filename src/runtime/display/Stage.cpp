@@ -15,7 +15,9 @@ struct Hit {
 // pointer through to what lies beneath; a shape or bitmap hands its hits to its container.
 Hit findTarget(DisplayObject& obj, double px, double py) {
   if (!obj.visible() || obj.isMask()) return {};
-  Point l = obj.transformMatrix().inverted().transformPoint({px, py});
+  const Matrix m = obj.transformMatrix();
+  if (!m.isInvertible()) return {};  // scaled to nothing
+  Point l = m.inverted().transformPoint({px, py});
   if (!obj.maskAllows(l.x, l.y)) return {};
   if (auto* c = dynamic_cast<DisplayObjectContainer*>(&obj)) {
     const auto& children = c->children();
@@ -95,6 +97,7 @@ void Stage::moveOverTo(const std::shared_ptr<DisplayObject>& target, double x, d
 
 void Stage::pointerDown(double x, double y) {
   pressed_ = true;
+  mouseX_ = x, mouseY_ = y;
   auto t = targetAt(x, y);
   pressTarget_ = t;
   moveOverTo(t, x, y);
@@ -103,6 +106,7 @@ void Stage::pointerDown(double x, double y) {
 
 void Stage::pointerMove(double x, double y) {
   if (!pressed_) return;  // no finger, no pointer: hovering reports nothing
+  mouseX_ = x, mouseY_ = y;
   auto t = targetAt(x, y);
   moveOverTo(t, x, y);
   send(t, MouseEvent::MOUSE_MOVE, x, y);
@@ -111,6 +115,7 @@ void Stage::pointerMove(double x, double y) {
 void Stage::pointerUp(double x, double y) {
   if (!pressed_) return;
   pressed_ = false;
+  mouseX_ = x, mouseY_ = y;
   auto t = targetAt(x, y);
   auto pressed = pressTarget_.lock();
   pressTarget_.reset();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "runtime/display/MovieClip.h"
@@ -41,6 +42,15 @@ TEST_F(MovieClipTest, FrameScriptAtTheTenthFrameCanStopTheClip) {
   frames(30);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(clip->currentFrame(), 10);
+}
+
+TEST_F(MovieClipTest, AFailingFrameScriptDoesNotStopTheClip) {
+  auto clip = std::make_shared<rt::MovieClip>();
+  clip->setTotalFrames(5);
+  clip->addFrameScript(2, [] { throw std::runtime_error("broken art"); });
+  clip->play();
+  frames(3);
+  EXPECT_EQ(clip->currentFrame(), 4);
 }
 
 TEST_F(MovieClipTest, LabelsGotoAndFrameChildren) {

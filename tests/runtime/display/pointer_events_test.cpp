@@ -56,6 +56,7 @@ const HitCase kHitCases[] = {
     {"front on top takes it", [](Sprite&, Sprite&, Sprite&) {}, "front"},
     {"alpha 0 still takes it", [](Sprite&, Sprite& f, Sprite&) { f.setAlpha(0); }, "front"},
     {"invisible lets it through", [](Sprite&, Sprite& f, Sprite&) { f.setVisible(false); }, "back"},
+    {"scaled to nothing lets it through", [](Sprite&, Sprite& f, Sprite&) { f.setScaleY(0); }, "back"},
     {"mouseEnabled false lets it through", [](Sprite&, Sprite& f, Sprite&) { f.setMouseEnabled(false); }, "back"},
     {"mouseChildren false gives it to the holder", [](Sprite&, Sprite&, Sprite& h) { h.setMouseChildren(false); },
      "holder"},

@@ -59,6 +59,23 @@ TEST_F(RenderingTest, TreeDrawsInOrderWithTransformsAndAlpha) {
   EXPECT_EQ(bmp.getPixel32(55, 5), 0u);
 }
 
+TEST_F(RenderingTest, ObjectScaledToNothingDoesNotStopTheRest) {
+  rt::Sprite root;
+  auto flat = root.addChild(square(0, 0, 10));
+  flat->setScaleX(0);
+  auto masked = root.addChild(square(10, 0, 10));
+  auto flatMask = square(10, 0, 10);
+  flatMask->setScaleY(0);
+  masked->setMask(flatMask);
+  root.addChild(square(20, 0, 10, 0x0000FF));
+  BitmapData bmp(30, 10, true, 0);
+  bmp.draw(root);
+  bmp.draw(*flat, rt::Matrix(0, 0, 0, 0, 0, 0));
+  EXPECT_EQ(bmp.getPixel32(5, 5), 0u);
+  EXPECT_EQ(bmp.getPixel32(15, 5), 0u);
+  EXPECT_EQ(bmp.getPixel32(25, 5), 0xFF0000FFu);
+}
+
 TEST_F(RenderingTest, DrawIgnoresTheSourcesOwnPlacementButTakesTheMatrix) {
   auto s = square(30, 30, 10);
   s->setAlpha(0.2);
@@ -165,6 +182,22 @@ TEST_F(RenderingTest, FilteredStillObjectIsRenderedOnce) {
   counted->setScaleX(2);
   draw();
   EXPECT_EQ(counted->renders, 3);
+}
+
+TEST_F(RenderingTest, CachedContentTallerThanACacheCanHoldStillShows) {
+  auto list = std::make_shared<rt::Sprite>();
+  list->addChild(square(0, 0, 10, 0x0000FF));
+  list->addChild(square(0, 9990, 10, 0x00FF00));  // a very long list
+  list->setCacheAsBitmap(true);
+  rt::Sprite root;
+  root.addChild(list);
+  BitmapData bmp(20, 20, true, 0);
+  bmp.draw(root);
+  EXPECT_EQ(bmp.getPixel32(5, 5), 0xFF0000FFu);
+  list->setY(-9985);  // scrolled to its end
+  bmp.fillRect(bmp.rect(), 0);
+  bmp.draw(root);
+  EXPECT_EQ(bmp.getPixel32(5, 10), 0xFF00FF00u);
 }
 
 TEST_F(RenderingTest, MaskClipsDrawing) {

@@ -4,6 +4,7 @@
 
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/Settings.h"
+#include "games/lexmoor/themes/ThemeSounds.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -55,6 +56,7 @@ void ThemeInstance::fill(const ThemeValues& v) {
   monochromeColor = v.monochromeColor;
   aMarkerColor = v.markerColor;
   successSoundName = v.successSound;
+  ThemeSounds::add();
   successSound = std::make_shared<rt::Sound>(v.successSound);
 
   const ThemeClassValues& c = classValues(v);

@@ -1,0 +1,14 @@
+#include "games/lexmoor/context/LanguageArt.h"
+
+#include "games/lexmoor/Settings.h"
+#include "runtime/display/DisplayObjectContainer.h"
+
+namespace lexmoor {
+
+void LanguageArt::show(rt::DisplayObjectContainer& art, const std::string& code) {
+  for (const auto& lang : Settings::interfaceCodes()) {
+    if (auto child = art.getChildByName(lang)) child->setVisible(lang == code);
+  }
+}
+
+}  // namespace lexmoor
