@@ -44,6 +44,7 @@ void caption(rt::Sprite& root, double x, double y, const std::string& text) {
   format.bold = true;
   format.color = 0x27384a;
   field->setDefaultTextFormat(format);
+  field->setAdvancedAntiAlias(true);  // the display runs at low quality, as in the game
   field->setWidth(600);
   field->setHeight(22);
   field->setText(text);
@@ -148,12 +149,12 @@ std::shared_ptr<rt::DisplayObjectContainer> buildGallery(int width, int height) 
   crossed->canc(true);
 
   caption(r, 260, 786, "Status button: normal | pressed | message");
-  put(r, std::make_shared<AltButton>(), 260, 810, 0.5, false);
-  put(r, std::make_shared<AltButton>(), 460, 810, 0.5, true);
+  put(r, std::make_shared<AltButton>(), 256, 810, 0.45, false);
+  put(r, std::make_shared<AltButton>(), 440, 810, 0.45, true);
   auto status = put(r, std::make_shared<AltButton>(), 300, 872, 0.7, false);
   status->setErrorMessage("No connection");
 
-  caption(r, 16, 880, "Tool-bar buttons (theme look): normal | pressed");
+  caption(r, 16, 880, "Tool-bar buttons:");
   for (int i = 0; i < 2; ++i) {
     auto b = put(r, std::make_shared<BaseButton>(), 16 + i * 90, 906, 0.9, false);
     b->takeSprite(art("beachiphone4menu"));

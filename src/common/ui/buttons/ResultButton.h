@@ -45,7 +45,7 @@ class ResultButton : public TapButton {
   bool altSound = false;
   std::shared_ptr<EasyButton> choic;
   std::shared_ptr<rt::Sprite> topper;
-  std::shared_ptr<rt::DisplayObject> mother;
+  std::weak_ptr<rt::DisplayObject> mother;  // the row's owner holds the row
 
   bool bitmapMode() const { return bitmapMode_; }
   const std::shared_ptr<rt::TextField>& textField() const { return text_; }
