@@ -1,25 +1,26 @@
 #include "games/lexmoor/GameSounds.h"
 
-#include <map>
-
+#include "common/ui/diverse/AudioDialog.h"
+#include "common/ui/diverse/SoundObject.h"
 #include "runtime/sound/Sound.h"
 
 namespace lexmoor {
-namespace {
-void playNamed(const char* name) {
-  static std::map<std::string, std::shared_ptr<rt::Sound>> sounds;
-  auto& sound = sounds[name];
-  if (!sound) sound = std::make_shared<rt::Sound>(name);
-  GameSounds::play(sound);
-}
-}  // namespace
 
-void GameSounds::woosh() { playNamed("sound/whoosh.mp3"); }
-void GameSounds::blub() { playNamed("sound/blub.mp3"); }
-void GameSounds::applause() { playNamed("Applause"); }
+void GameSounds::woosh() {
+  if (AudioDialog::woosh) AudioDialog::woosh->playSound();
+}
+
+void GameSounds::blub() {
+  if (AudioDialog::blub) AudioDialog::blub->playSound();
+}
+
+void GameSounds::applause() {
+  static const auto applause = std::make_shared<rt::Sound>("Applause");
+  play(applause);
+}
 
 void GameSounds::play(const std::shared_ptr<rt::Sound>& sound) {
-  if (sound) sound->play();
+  if (sound) sound->play(0, 0, SoundObject::getSoundTransform());
 }
 
 }  // namespace lexmoor

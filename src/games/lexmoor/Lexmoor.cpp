@@ -2,7 +2,11 @@
 
 #include <cstdint>
 
+#include "common/ui/diverse/AudioDialog.h"
+#include "common/ui/diverse/MP3Player.h"
 #include "facebookScore/NewHighScore.h"
+#include "games/lexmoor/CalcWindow.h"
+#include "games/lexmoor/Interstitial.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/PuzzleGenerator.h"
 #include "games/lexmoor/SearchTable.h"
@@ -74,7 +78,9 @@ void Lexmoor::construct() {
       network->init(rt::Config::instance().get("facebookAppId"));
     }
   stasi = std::make_shared<Statistics>(*this);
-  // The start overlay, the rating flag, the calculating window and the in-game menu arrive with the screens.
+  // The start overlay, the rating flag and the in-game menu arrive with the screens.
+  calcWindow_ = std::make_shared<CalcWindow>(*this);
+  calcWindow_->setName("calcWindow");
   myTools_ = std::make_shared<ToolPanel>(*this);
   myTools_->timer()->setHoldBack([this] { return overlayShown(); });
   fader = makeDimmer();
@@ -100,7 +106,8 @@ void Lexmoor::construct() {
   toCalc_->addEventListener(rt::Timer::TIMER, [this](rt::Event&) { calculateTableOld(); });
   checkReplay_ = std::make_unique<rt::Timer>(888);
   checkReplay_->addEventListener(rt::Timer::TIMER, [this](rt::Event&) { replayTick(); });
-  // The cross-promotion picture arrives with the screens.
+  interstitial_ = std::make_shared<Interstitial>();
+  interstitial_->setName("interstitial");
 }
 
 std::shared_ptr<rt::Sprite> Lexmoor::makeDimmer() const {
@@ -142,14 +149,14 @@ void Lexmoor::doInit() {
 void Lexmoor::focusOut(rt::Event*) {
   if (!gameStarted_) return;
   saveGame();
-  // The music pauses here once the interface kit's player exists.
+  if (AudioDialog::mp3Player) AudioDialog::mp3Player->pause();
   memories_->save();
   if (myTools_ && myTools_->timer()) myTools_->timer()->stopTimer2();
 }
 
 void Lexmoor::focusIn(rt::Event*) {
   if (playable() && !overlayShown() && myTools_ && myTools_->timer()) myTools_->timer()->continueTimer();
-  // Outside "overblur" and "calculating" the music resumes here once the player exists.
+  if (menuStatus != "overblur" && menuStatus != "calculating" && AudioDialog::mp3Player) AudioDialog::mp3Player->resume();
 }
 
 void Lexmoor::adaptBackground() {
@@ -193,12 +200,20 @@ void Lexmoor::showCalcScreen() {
   onTop(topFader);
   topFader->setVisible(true);
   fadeDimmer(topFader, 0.9, 0.25, false);
-  // The calculating window itself arrives with the screens.
+  calcWindow_->setX(designWidth_ / 2);
+  calcWindow_->setY(designHeight_ / 2);
+  onTop(calcWindow_);
 }
 
 void Lexmoor::closeCalcScreen() {
-  // Closing the calculating window (close / close2) arrives with the screens; a window that is
-  // no longer on the display is left alone.
+  // The replay poll closes once more: a window already gone is left alone.
+  if (calcWindow_->parent() != this) return;
+  if (overlayWaits()) {
+    calcWindow_->close();
+    hideTopFader();
+  } else {
+    calcWindow_->close2();
+  }
 }
 
 void Lexmoor::hideTopFader() {
@@ -230,6 +245,7 @@ void Lexmoor::restoreReduceMeOnTop(const std::shared_ptr<rt::DisplayObject>&) {}
 bool Lexmoor::isReduced() const { return false; }
 
 bool Lexmoor::overlayShown() const { return false; }
+bool Lexmoor::overlayWaits() const { return false; }
 
 // The start / continue overlay; until it arrives the puzzle is simply playable at once.
 void Lexmoor::coverWithOverlay(int) {
@@ -276,7 +292,7 @@ void Lexmoor::createGame() {
     toCalc_->reset();
     toCalc_->start();
   }
-  // On the first run the cross-promotion picture goes on top here, once it exists.
+  if (firstRun_) onTop(interstitial_);
   firstRun_ = false;
 }
 
@@ -381,6 +397,7 @@ void Lexmoor::finishCreation(bool contin) {
   // From the third puzzle on the rating prompt opens here until the player has rated.
   ++casee_;
   gameStarted_ = true;
+  if (interstitial_->parent() == this) onTop(interstitial_);
 }
 
 void Lexmoor::stackPuzzleLayers() {

@@ -16,6 +16,8 @@ class Timer;
 
 namespace lexmoor {
 
+class CalcWindow;
+class Interstitial;
 class Menu;
 class NewHighScore;
 class SearchTable;
@@ -111,6 +113,7 @@ class Lexmoor : public rt::MovieClip {
   void onTop(const std::shared_ptr<rt::DisplayObject>& child);
   void adaptBackground();
   void replayTick();
+  bool overlayWaits() const;
 
   double designWidth_, designHeight_;
   std::shared_ptr<rt::DisplayObjectContainer> keepOnTop_;
@@ -118,6 +121,8 @@ class Lexmoor : public rt::MovieClip {
   std::shared_ptr<ToolPanel> myTools_;
   std::shared_ptr<SearchTable> searchTable_;
   std::shared_ptr<Menu> menu_;
+  std::shared_ptr<CalcWindow> calcWindow_;
+  std::shared_ptr<Interstitial> interstitial_;
   std::shared_ptr<rt::Sprite> puzzleView_;
   std::unique_ptr<SavedGame> savedGame_;
   std::unique_ptr<WordMemories> memories_;

@@ -8,6 +8,7 @@
 #include "runtime/host/HeadlessHost.h"
 #include "support/TestSupport.h"
 #include "games/lexmoor/DirectionTable.h"
+#include "games/lexmoor/Interstitial.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/SearchTable.h"
@@ -28,7 +29,13 @@ class GameScenario : public RuntimeFixture {
   // A new game process on the same store.
   void restart();
   // From the start to the first puzzle: the wait, the splash and the generator.
-  void waitForPuzzle() { host->advance(2500); }
+  // The cross-promotion picture of the tall class is closed by its close control, as a player
+  // who wants to play does.
+  void waitForPuzzle() {
+    host->advance(2500);
+    closeCrossPromotion();
+  }
+  void closeCrossPromotion();
   void store(const std::string& name, const nlohmann::json& state);
   nlohmann::json stored(const std::string& name);
 
@@ -67,6 +74,15 @@ inline void GameScenario::store(const std::string& name, const nlohmann::json& s
   auto so = rt::SharedObject::getLocal(name);
   so->data["state"] = state;
   so->flush();
+}
+
+inline void GameScenario::closeCrossPromotion() {
+  auto root = host->stage().getChildAt(0);
+  auto picture = std::dynamic_pointer_cast<Interstitial>(host->find("root/lexmoor/interstitial"));
+  if (!picture || !picture->closeControl() || !picture->closeControl()->stage()) return;
+  const auto box = picture->closeControl()->getBounds(root.get());
+  host->tap(box.x + box.width / 2, box.y + box.height / 2);
+  host->frames(1);
 }
 
 inline nlohmann::json GameScenario::stored(const std::string& name) {

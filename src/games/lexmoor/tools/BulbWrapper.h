@@ -1,9 +1,9 @@
 #pragma once
-#include "games/lexmoor/tools/ToolButton.h"
+#include "common/ui/buttons/BaseButton.h"
 
 namespace lexmoor::tools {
 
 // The tool-bar button that asks the grid for a hint.
-class BulbWrapper : public ToolButton {};
+class BulbWrapper : public BaseButton {};
 
 }  // namespace lexmoor::tools

@@ -16,7 +16,7 @@ ToolPanel::ToolPanel(Lexmoor& controller) : controller_(controller) {
   setName("toolPanel");
   bulb_ = std::make_shared<tools::BulbWrapper>();
   bulb_->setName("hint");
-  bulb_->addEventListener(ToolButton::INTERACTION, [this](rt::Event&) {
+  bulb_->addEventListener(BaseButton::INTERACTION, [this](rt::Event&) {
     if (auto grid = controller_.searchTable()) grid->showHint();
   });
   timer_ = std::make_shared<StopWatchWrapper>();
@@ -25,10 +25,10 @@ ToolPanel::ToolPanel(Lexmoor& controller) : controller_(controller) {
   controller_.addEventListener(Settings::NEW_THEME, [this](rt::Event&) { layout(); });
   newGame_ = std::make_shared<tools::NewGame>();
   newGame_->setName("newGame");
-  newGame_->addEventListener(ToolButton::INTERACTION, [this](rt::Event&) { controller_.showNewGameScreen(); });
+  newGame_->addEventListener(BaseButton::INTERACTION, [this](rt::Event&) { controller_.showNewGameScreen(); });
   menu_ = std::make_shared<tools::Menu>();
   menu_->setName("menu");
-  menu_->addEventListener(ToolButton::INTERACTION, [this](rt::Event&) { controller_.showContext(); });
+  menu_->addEventListener(BaseButton::INTERACTION, [this](rt::Event&) { controller_.showContext(); });
   info_ = std::make_shared<Info>(controller_);
   info_->setName("info");
   layout();
@@ -52,7 +52,7 @@ void ToolPanel::layout() {
   timer_->setY(t.y);
   if (auto tint = Settings::createColorTransform(t.tint)) timer_->setColorTransform(*tint);
   timer_->formatSet(t.fontFamily, t.fontSize);
-  const auto place = [](ToolButton& button, const ToolTable& table) {
+  const auto place = [](BaseButton& button, const ToolTable& table) {
     button.takeSprite(table.art);
     button.setX(table.x);
     button.setY(table.y);
