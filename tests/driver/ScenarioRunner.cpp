@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "driver/Scenes.h"
 #include "launch/StartUp.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/host/HeadlessHost.h"
@@ -100,6 +101,10 @@ bool ScenarioRunner::runLine(const std::string& line, int number) {
     if (command == "activate") host().activate();
     if (command == "dump") out_ << host().dump().dump() << "\n";
     if (command == "quit") quit_ = true;
+  } else if (command == "scene") {
+    std::string name, rest;
+    in >> name;
+    if (name.empty() || (in >> rest) || !showScene(host(), name)) return fail("unknown scene");
   } else if (command == "shot") {
     std::string name, rest;
     in >> name;
