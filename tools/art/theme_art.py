@@ -21,6 +21,9 @@ HEIGHTS = [1136, 960, 1067]
 ROWS = [10, 9, 10]
 W = 640
 BUTTON_W, BUTTON_H = 110, 90
+FACE_X = 9
+# Width of "02:15" in ems in the family each stopwatch font maps to, letter spacing aside.
+WATCH_EMS = {"Arial Unicode MS": 2.9, "Franklin Gothic Medium": 2.6, "BlackCastleMF": 1.7, "Harrington": 2.3}
 
 
 def n(v):
@@ -53,13 +56,15 @@ def read_themes():
     themes = {}
     for name in STYLES:
         text = open(os.path.join(THEMES, name + ".cpp"), encoding="utf-8").read()
-        layouts = re.findall(r"\{\{([-0-9., ]+)\},\s*\{([^}]*)\}", text)
+        layouts = re.findall(r"\{\{([-0-9., ]+)\},\s*\{([^}]*)\},\s*(-?[0-9.]+)", text)
         flattens = re.search(r'"[A-Za-z0-9]+", (true|false),', text).group(1) == "true"
+        watch_font, watch_size = re.search(r'0x[0-9A-Fa-f]+, "([^"]+)", ([0-9.]+),', text).groups()
         classes = []
-        for numbers, art in layouts:
+        for numbers, art, class_size in layouts:
             values = [float(v) for v in numbers.split(",")]
             names = [a.strip().strip('"') for a in art.split(",")]
-            classes.append((values, names))
+            size = float(class_size) if float(class_size) >= 0 else float(watch_size)
+            classes.append((values, names, (watch_font, size)))
         themes[name] = (classes, flattens)
     return themes
 
@@ -112,6 +117,12 @@ def panel(x, y, w, h, fill, opacity, rx=16, stroke=None, sw=3, shadow=0.25):
     if stroke:
         out.append(rect(x, y, w, h, "none", rx, 1, stroke, sw))
     return out
+
+
+def plate_boxes(L, grid_pad, list_padx, list_pady):
+    """The boxes of the grid's and the word list's plates, for themes that frame them themselves."""
+    return ((L.gx - grid_pad, L.gy - grid_pad, L.gw + 2 * grid_pad, L.gh + 2 * grid_pad),
+            (L.lx - list_padx, L.ly - list_pady, L.lw + 2 * list_padx, L.lh + 2 * list_pady - 4))
 
 
 def grid_plate(L, fill, opacity, pad=8, **kw):
@@ -210,6 +221,20 @@ def bunting(x0, x1, y, sag, colours, size=26, rope="#6b4a2b"):
         mx, my = (ax + bx) / 2, (ay + by) / 2 + size
         out.append(path(f"M{n(ax)},{n(ay)} L{n(bx)},{n(by)} L{n(mx)},{n(my)} Z", colours[i % len(colours)], "#00000022", 1))
     return out
+
+
+def ball(cx, cy, r):
+    """A football: white with a black pentagon in the middle and half-pentagons round it."""
+    items = [circle(cx + 3, cy + 4, r, "#000000", 0.25), circle(cx, cy, r, "#ffffff", 1, "#333333", 1.5)]
+    def pent(px, py, pr, rot):
+        pts = " L".join(f"{n(px + pr * math.cos(math.radians(rot + k * 72)))},{n(py + pr * math.sin(math.radians(rot + k * 72)))}" for k in range(5))
+        return path(f"M{pts} Z", "#222222")
+    items.append(pent(cx, cy, r * 0.36, -90))
+    for k in range(5):
+        a = math.radians(-90 + 36 + k * 72)
+        items.append(pent(cx + r * 0.86 * math.cos(a), cy + r * 0.86 * math.sin(a), r * 0.3, math.degrees(a) + 180 - 90 + 54))
+    clip = f'<clipPath id="ballClip{int(cx)}"><circle cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}"/></clipPath>'
+    return items[0] + clip + f'<g clip-path="url(#ballClip{int(cx)})">' + "".join(items[1:]) + "</g>" + circle(cx, cy, r, "none", 1, "#333333", 1.5)
 
 
 def canvas(L, body_id, content, clip):
@@ -339,7 +364,7 @@ def christmas(L, rng):
             grad("xmSnow", [(0, "#ffffff"), (1, "#dde9f3")])]
     out = [rect(0, 0, W, H, "url(#xmRed)")]
     for k in range(28):
-        out.append(snowflake(rng.uniform(0, W), rng.uniform(10, H * 0.95), rng.uniform(4, 9), "#ffffff", 1.2, 0.18))
+        out.append(snowflake(rng.uniform(0, W), rng.uniform(10, H * 0.95), rng.uniform(4, 9), "#ffffff", 1.4, 0.3))
     top = L.gy - 16
     # baubles hanging from a fir garland
     balls = ["url(#xmGold)", "url(#xmRedBall)", "url(#xmBlueBall)"]
@@ -362,10 +387,14 @@ def christmas(L, rng):
     for x in (120, 330, 520):
         out.append(star(x, 18 + 6 * math.sin(x / 40), 9, "#ffe27a"))
     # deep green plates edged in gold
-    for plate in (grid_plate(L, "#0d3b21", 0.92, pad=10, rx=14, stroke="#d4a640", sw=3, shadow=0.35),
-                  list_plate(L, "#0d3b21", 0.92, rx=14, stroke="#d4a640", sw=3, shadow=0.35)):
+    for plate in (grid_plate(L, "#082816", 0.95, pad=10, rx=14, stroke="#d4a640", sw=3, shadow=0.35),
+                  list_plate(L, "#082816", 0.95, rx=14, stroke="#d4a640", sw=3, shadow=0.35)):
         out += plate
     out.append(rect(L.gx - 4, L.gy - 4, L.gw + 8, L.gh + 8, "none", 10, 0.5, "#d4a640", 1))
+    for hx, hy, flip in ((L.gx - 6, L.gy - 8, 1), (L.gr + 6, L.gy - 8, -1)):
+        out.append(group([leaf(0, 0, -20, 34, "#1e6b34", "#0a2a12", 0.42), leaf(0, 0, 40, 30, "#2a8443", "#0a2a12", 0.42),
+                          circle(4, -4, 5, "#d61f2c"), circle(10, 2, 5, "#e8343f"), circle(-1, 4, 4.5, "#b5121d")],
+                         f"translate({n(hx)},{n(hy)}) scale({flip},1)"))
     # snow drifts and presents under the tool bar
     sb = L.lb + 16
     out.append(path(f"M0,{n(sb + 24)} Q120,{n(sb - 4)} 260,{n(sb + 18)} T520,{n(sb + 10)} T660,{n(sb + 20)} L640,{n(H)} L0,{n(H)} Z", "url(#xmSnow)"))
@@ -382,12 +411,12 @@ def christmas(L, rng):
 
 def jungle(L, rng):
     H = L.H
-    defs = [grad("jgSky", [(0, "#7cc36a"), (0.5, "#2f7a2a"), (1, "#14401a")]),
+    defs = [grad("jgSky", [(0, "#2d6e2a"), (0.5, "#1d5220"), (1, "#0f3414")]),
             grad("jgPaper", [(0, "#f8f0cf"), (1, "#eadcae")]),
             grad("jgWood", [(0, "#d9b47a"), (1, "#b88a4e")])]
     out = [rect(0, 0, W, H, "url(#jgSky)")]
     # layers of foliage, darker behind
-    greens = ["#1f5d22", "#2b7a2e", "#3c9440", "#58ad4a"]
+    greens = ["#174a1b", "#236b28", "#31893a", "#4fa845"]
     for layer, colour in enumerate(greens):
         for k in range(9):
             x = rng.uniform(-30, 670)
@@ -420,7 +449,7 @@ def jungle(L, rng):
                 items.append(rect(x - 1, y + pos, w + 2, 3, "#7a5a1a", 1))
             pos += step
         return items
-    for (x, y, w, h) in ((L.gx - 12, L.gy - 12, L.gw + 24, L.gh + 24), (L.lx - 18, L.ly - 8, L.lw + 36, L.lh + 12)):
+    for (x, y, w, h) in plate_boxes(L, 12, 18, 8):
         out += panel(x, y, w, h, "url(#jgPaper)", 0.96, rx=6, shadow=0.35)
         out += bamboo(x - 4, y - 6, w + 8, 12) + bamboo(x - 4, y + h - 6, w + 8, 12)
         out += bamboo(x - 6, y - 4, 12, h + 8) + bamboo(x + w - 6, y - 4, 12, h + 8)
@@ -481,6 +510,12 @@ def winter(L, rng):
     sb = L.lb + 16
     out.append(path(f"M0,{n(sb + 20)} Q200,{n(sb - 6)} 400,{n(sb + 14)} T680,{n(sb + 6)} L640,{n(H)} L0,{n(H)} Z", "url(#wnSnow)"))
     out.append(path(f"M0,{n(sb + 60)} Q240,{n(sb + 40)} 420,{n(sb + 70)} T680,{n(sb + 56)}", stroke="#c9def0", sw=3, opacity=0.7))
+    mx, my = 596, H - 30
+    out.append(group([circle(0, 0, 26, "#ffffff", 1, "#b9d3e6", 2), circle(0, -38, 18, "#ffffff", 1, "#b9d3e6", 2),
+                      circle(-6, -42, 2.2, "#073274"), circle(6, -42, 2.2, "#073274"), path("M0,-37 L12,-35 L0,-33 Z", "#ff8c1a"),
+                      rect(-16, -58, 32, 5, "#073274", 2), rect(-10, -76, 20, 20, "#073274", 3),
+                      path("M-16,-24 Q0,-16 16,-24", stroke="#de1405", sw=5), circle(0, -6, 2.5, "#073274"), circle(0, 6, 2.5, "#073274"),
+                      path("M-24,-12 L-44,-30 M24,-12 L42,-32", stroke="#6b4a2b", sw=3)], f"translate({mx},{n(my)})"))
     return defs, out, None
 
 
@@ -522,17 +557,27 @@ def maya(L, rng):
             out.append(circle(x0 + sign * (k * 22), base - 10 - (k % 3) * 16, 34 - k * 2, ["#3f7a32", "#4f8a3c", "#2f6a2a"][k % 3]))
     # carved plates with a step-fret border
     def fret(x, y, w, h):
-        items = [rect(x, y, w, h, "none", 4, 1, "#6b4a2a", 10)]
-        d = ""
-        for xx in range(int(x + 8), int(x + w - 14), 16):
-            d += f"M{xx},{n(y + 3)} h8 v-0 M{xx + 4},{n(y + 3)} v3 h6 "
-        items.append(path(d, stroke="#e7cf9c", sw=1.6, opacity=0.9))
-        d = ""
-        for xx in range(int(x + 8), int(x + w - 14), 16):
-            d += f"M{xx},{n(y + h - 3)} h8 M{xx + 4},{n(y + h - 3)} v-3 h6 "
-        items.append(path(d, stroke="#e7cf9c", sw=1.6, opacity=0.9))
+        """A carved band: a stepped hook pattern running round the plate."""
+        band = 11
+        items = [rect(x - band / 2, y - band / 2, w + band, h + band, "none", 3, 1, "#6b4a2a", band)]
+        unit = 24
+
+        def run(x0, y0, length, angle):
+            d = ""
+            for k in range(int(length // unit)):
+                u = k * unit
+                d += f"M{u},3 h7 v-6 h7 v4 h-3 M{u + 14},-3 h10 "
+            return path(d, stroke="#f0dcae", sw=2, extra=f' transform="translate({n(x0)},{n(y0)}) rotate({angle})"')
+        m = band / 2
+        items.append(run(x + 10, y - m, w - 20, 0))
+        items.append(run(x + 10, y + h + m, w - 20, 0))
+        items.append(run(x - m, y + 10, h - 20, 90))
+        items.append(run(x + w + m, y + 10, h - 20, 90))
+        for cx, cy in ((x - m, y - m), (x + w + m, y - m), (x - m, y + h + m), (x + w + m, y + h + m)):
+            items.append(rect(cx - 8, cy - 8, 16, 16, "#8a6236", 2, 1, "#e9d3a4", 1.5))
+            items.append(circle(cx, cy, 3.5, "#3d8a6a"))
         return items
-    for (x, y, w, h) in ((L.gx - 12, L.gy - 12, L.gw + 24, L.gh + 24), (L.lx - 18, L.ly - 8, L.lw + 36, L.lh + 12)):
+    for (x, y, w, h) in plate_boxes(L, 8, 16, 6):
         out += panel(x, y, w, h, "url(#myaPaper)", 0.97, rx=4, shadow=0.3)
         out += fret(x, y, w, h)
     # glyph-like medallions on the tool bar's stone
@@ -571,7 +616,7 @@ def space(L, rng):
                       path("M-6,8 L-14,22 L-6,18 Z M6,8 L14,22 L6,18 Z", "#e8453c"),
                       path("M-4,19 Q0,40 4,19 Z", "#ffb347")], f"translate(300,{n(top * 0.55)}) rotate(35)"))
     # dark glass plates with a thin glow line and corner brackets
-    for (x, y, w, h) in ((L.gx - 10, L.gy - 10, L.gw + 20, L.gh + 20), (L.lx - 14, L.ly - 4, L.lw + 28, L.lh + 4)):
+    for (x, y, w, h) in plate_boxes(L, 10, 14, 4):
         out += panel(x, y, w, h, "#060a24", 0.78, rx=12, stroke="#3f6fb5", sw=1.5, shadow=0)
         for cx, cy, sx, sy in ((x, y, 1, 1), (x + w, y, -1, 1), (x, y + h, 1, -1), (x + w, y + h, -1, -1)):
             out.append(path(f"M{n(cx + sx * 4)},{n(cy + sy * 26)} L{n(cx + sx * 4)},{n(cy + sy * 4)} L{n(cx + sx * 26)},{n(cy + sy * 4)}",
@@ -620,6 +665,7 @@ def soccer(L, rng):
     for x, c in ((0, "#dfe8ef"), (214, "#f4f7f9"), (427, "#dfe8ef")):
         out.append(rect(x, tb + 6, 213, H - tb - 6, c))
     out.append(rect(0, H - 8, W, 8, "#0b114a"))
+    out.append(ball(596, H - 46, 26))
     # over: goal with net above the grid's top row and posts beside it
     over = []
     ty = L.gy - 14
@@ -657,7 +703,10 @@ def hockey(L, rng):
         for x in range(4 + (row % 2) * 5, W, 10):
             out.append(circle(x, row, 3.4, crowd[(x * 3 + row * 7) % len(crowd)], 0.75))
     out.append(rect(230, 6, 180, max(24, top * 0.3), "#0a0e1f", 6, 1, "#c8102e", 3))
-    out.append(rect(240, 12, 160, max(12, top * 0.3 - 12), "#1d4f91", 3, 0.6))
+    sbh = max(24, top * 0.3)
+    out.append(rect(240, 12, 160, sbh - 12, "#1d4f91", 3, 0.6))
+    out.append(f'<text x="320" y="{n(6 + sbh * 0.72)}" font-family="FreeMono" font-weight="bold" font-size="{n(min(30, sbh * 0.62))}" '
+               f'fill="#ffd23f" text-anchor="middle" letter-spacing="3">2:1</text>')
     # rink markings under the letters, pale
     cy = L.gy + L.gh / 2
     out.append(rect(0, cy - 5, W, 10, "#c8102e", opacity=0.28))
@@ -752,6 +801,11 @@ def pool(L, rng):
     out.append(rect(300, L.gy - 20, 40, L.gh + 40, "#0b3f75", opacity=0.3))
     out.append(rect(270, L.gb + 8, 100, 14, "#0b3f75", opacity=0.3))
     out += grid_plate(L, "#0b4f85", 0.38, pad=8, rx=8, shadow=0)
+    buoy = [circle(2, 4, 30, "#000000", 0.25), circle(0, 0, 30, "#ffffff", 1, "#c0392b", 1), circle(0, 0, 14, "url(#plWater)")]
+    for a in (0, 90, 180, 270):
+        buoy.append(path(f"M{n(30 * math.cos(math.radians(a - 20)))},{n(30 * math.sin(math.radians(a - 20)))} A30,30 0 0,1 {n(30 * math.cos(math.radians(a + 20)))},{n(30 * math.sin(math.radians(a + 20)))}"
+                         f" L{n(14 * math.cos(math.radians(a + 20)))},{n(14 * math.sin(math.radians(a + 20)))} A14,14 0 0,0 {n(14 * math.cos(math.radians(a - 20)))},{n(14 * math.sin(math.radians(a - 20)))} Z", "#e53935"))
+    out.append(group(buoy, f"translate(596,{n(H - 44)}) rotate(15)"))
     out += list_plate(L, "#0b4f85", 0.5, rx=10, shadow=0)
     # the deck with its gutter and starting blocks above the water
     deck = L.gy - 56
@@ -880,6 +934,18 @@ def beach(L, rng):
                      f"translate({n(x)},{n(y)}) scale({s})")
     over.append(star(22, L.ly - 20, 14, "#ff8c42", 5, 0.45))
     over.append(shell(622, L.ly - 8, 0.9, "#ffd9c2"))
+    over.append(group([star(0, 0, 26, "#ff7b3a", 5, 0.45), star(0, 0, 26, "none", 5, 0.45).replace('fill="none"', 'fill="none" stroke="#c9531c" stroke-width="2"')]
+                      + [circle(8 * math.cos(math.radians(a)), 8 * math.sin(math.radians(a)), 1.8, "#ffd0a8") for a in range(-90, 270, 72)],
+                      f"translate(40,{n(H - 40)}) rotate(12)"))
+    over.append(shell(600, H - 24, 1.5, "#ffe3d3"))
+    over.append(shell(560, H - 16, 1.0, "#f7c6a3"))
+    # a beach ball half in the sand on the right
+    bx, by = 592, H - 90
+    over.append(group([circle(3, 4, 22, "#000000", 0.2), circle(0, 0, 22, "#ffffff"),
+                       path("M0,-22 C-14,-10 -14,10 0,22 C-8,10 -8,-10 0,-22 Z", "#e74c3c"),
+                       path("M0,-22 C14,-10 14,10 0,22 C8,10 8,-10 0,-22 Z", "#3498db"),
+                       path("M-22,0 C-12,-6 -6,-16 0,-22 C-10,-14 -16,-8 -22,0 Z", "#f1c40f"),
+                       circle(0, 0, 22, "none", 1, "#00000033", 1.5)], f"translate({bx},{n(by)}) rotate(-20)"))
     return defs, out, over
 
 
@@ -956,7 +1022,7 @@ def face_shape(shape, x, y, w, h):
 def button(kind, style, uid, offset=0):
     top, bottom = style["face"]
     rim, ink, shape = style["rim"], style["ink"], style["shape"]
-    x, y, w, h = 9 + offset, 6, 92, 74
+    x, y, w, h = FACE_X + offset, 6, 92, 74
     outline = face_shape(shape, x, y, w, h)
 
     def with_attrs(svg, attrs):
@@ -990,25 +1056,41 @@ def button(kind, style, uid, offset=0):
 
 # ---------------------------------------------------------------- output
 
+def hint_offset(L, watch):
+    """How far right the hint bulb's face moves inside its symbol to clear the stopwatch's digits
+    (and the screen's left edge): several themes place the bulb's clip where the stopwatch stands."""
+    font, size = watch
+    watch_right = L.watch[0] + size * WATCH_EMS.get(font, 2.9) + 4
+    return max(0.0, watch_right + 8 - (L.hint[0] + FACE_X), 6 - (L.hint[0] + FACE_X))
+
+
 def main():
     themes = read_themes()
-    written = {}
+    written = 0
     for theme, (classes, flattens) in themes.items():
         folder = os.path.join(OUT, theme.replace("EN", "").lower())
         os.makedirs(folder, exist_ok=True)
         style = STYLES[theme][1]
-        for i, (numbers, names) in enumerate(classes):
+        files = {}
+        offsets = {}
+        for i, (numbers, names, watch) in enumerate(classes):
             L = Layout(numbers, ROWS[i], HEIGHTS[i])
             bg, newgame, hint, menu = names
-            files = {bg: background(theme, L, flattens)}
-            for kind, name, (bx, _) in (("newgame", newgame, L.newgame), ("hint", hint, L.hint), ("menu", menu, L.menu)):
-                # a button placed left of the screen edge draws its face further right, so it shows whole
-                files[name] = button(kind, style, f"b{kind}", max(0, -bx + 6) if bx < 0 else 0)
-            for name, text in files.items():
-                written[name] = text
-                with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
-                    f.write(text)
-    print(f"wrote {len(written)} files", file=sys.stderr)
+            files[bg] = background(theme, L, flattens)
+            # a symbol that serves several classes takes the largest offset any of them needs
+            offsets[hint] = max(offsets.get(hint, 0), hint_offset(L, watch))
+            offsets.setdefault(newgame, 0)
+            offsets.setdefault(menu, 0)
+        kinds = {}
+        for numbers, names, watch in classes:
+            kinds.update({names[1]: "newgame", names[2]: "hint", names[3]: "menu"})
+        for name, kind in kinds.items():
+            files[name] = button(kind, style, f"b{kind}", round(offsets[name]))
+        for name, text in files.items():
+            with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
+                f.write(text)
+            written += 1
+    print(f"wrote {written} files", file=sys.stderr)
 
 
 if __name__ == "__main__":

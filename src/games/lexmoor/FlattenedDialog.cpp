@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ui/AlphaFade.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/context/LanguageArt.h"
@@ -10,7 +11,6 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
-#include "runtime/time/Tween.h"
 
 namespace lexmoor {
 
@@ -56,18 +56,7 @@ void FlattenedDialog::showLanguageChild() {
 }
 
 void FlattenedDialog::fadeTo(double alpha, double seconds, std::function<void()> finished) {
-  std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-  auto tween = rt::Tween::start(
-      this, "alpha",
-      [weak](double v) {
-        if (auto self = weak.lock()) self->setAlpha(v);
-      },
-      rt::Easing::None, this->alpha(), alpha, seconds);
-  if (finished) {
-    tween->addEventListener(rt::Tween::MOTION_FINISH, [weak, finished](rt::Event&) {
-      if (weak.lock()) finished();
-    });
-  }
+  AlphaFade::to(shared_from_this(), alpha, seconds, std::move(finished));
 }
 
 void FlattenedDialog::removeFromParent() {

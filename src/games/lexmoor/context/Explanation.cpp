@@ -2,10 +2,10 @@
 
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/LexmoorMain.h"
+#include "games/lexmoor/context/Slide.h"
 #include "games/lexmoor/themes/ThemeInstance.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/MouseEvent.h"
-#include "runtime/time/Tween.h"
 
 namespace lexmoor {
 
@@ -30,15 +30,9 @@ int Explanation::shownFrame() const { return art_->currentFrame(); }
 
 void Explanation::close(rt::Event&) {
   removeEventListener(onTap_);
-  std::weak_ptr<rt::DisplayObject> weak = weak_from_this();
-  auto slide = rt::Tween::start(
-      this, "y",
-      [weak](double v) {
-        if (auto self = weak.lock()) self->setY(v);
-      },
-      rt::Easing::None, 0, sp_.height(), 0.2);
-  slide->addEventListener(rt::Tween::MOTION_FINISH, [this, weak](rt::Event& e) {
-    if (weak.lock()) removeit(e);
+  Slide::y(shared_from_this(), rt::Easing::None, 0, sp_.height(), 0.2, [this] {
+    rt::Event done("motionFinish");
+    removeit(done);
   });
 }
 

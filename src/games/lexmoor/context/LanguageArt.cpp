@@ -7,7 +7,9 @@ namespace lexmoor {
 
 void LanguageArt::show(rt::DisplayObjectContainer& art, const std::string& code) {
   for (const auto& lang : Settings::interfaceCodes()) {
-    if (auto child = art.getChildByName(lang)) child->setVisible(lang == code);
+    for (const auto& name : {lang, lang + "_mc"}) {
+      if (auto child = art.getChildByName(name)) child->setVisible(lang == code);
+    }
   }
 }
 
