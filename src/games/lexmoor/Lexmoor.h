@@ -17,6 +17,9 @@ class Timer;
 namespace lexmoor {
 
 class CalcWindow;
+class GestureArm;
+class MainContextMenu;
+class OverBlur;
 class Interstitial;
 class Menu;
 class NewHighScore;
@@ -114,6 +117,8 @@ class Lexmoor : public rt::MovieClip {
   void adaptBackground();
   void replayTick();
   bool overlayWaits() const;
+  void placeContextMenu();
+  void endTutorial();
 
   double designWidth_, designHeight_;
   std::shared_ptr<rt::DisplayObjectContainer> keepOnTop_;
@@ -122,6 +127,10 @@ class Lexmoor : public rt::MovieClip {
   std::shared_ptr<SearchTable> searchTable_;
   std::shared_ptr<Menu> menu_;
   std::shared_ptr<CalcWindow> calcWindow_;
+  std::shared_ptr<OverBlur> overBlur_;
+  std::shared_ptr<MainContextMenu> contextMenu_;
+  std::shared_ptr<GestureArm> gestureArm_;
+  rt::ListenerId tutorialTap_ = 0;
   std::shared_ptr<Interstitial> interstitial_;
   std::shared_ptr<rt::Sprite> puzzleView_;
   std::unique_ptr<SavedGame> savedGame_;

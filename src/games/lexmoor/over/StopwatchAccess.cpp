@@ -1,12 +1,17 @@
 #include "games/lexmoor/over/StopwatchAccess.h"
 
 #include "games/lexmoor/Lexmoor.h"
+#include "games/lexmoor/tools/StopWatchWrapper.h"
+#include "games/lexmoor/tools/ToolPanel.h"
 
 namespace lexmoor {
 
-// The tool bar and its stopwatch arrive with the controller; until then there is nothing to stop.
-void StopwatchAccess::pause(Lexmoor&) {}
+void StopwatchAccess::pause(Lexmoor& sp) {
+  if (auto tools = sp.myTools(); tools && tools->timer()) tools->timer()->stopTimer2();
+}
 
-void StopwatchAccess::resume(Lexmoor&) {}
+void StopwatchAccess::resume(Lexmoor& sp) {
+  if (auto tools = sp.myTools(); tools && tools->timer()) tools->timer()->continueTimer();
+}
 
 }  // namespace lexmoor
