@@ -9,7 +9,9 @@
 #include "common/ui/buttons/BaseButton.h"
 #include "common/ui/buttons/DefaultButton.h"
 #include "common/ui/buttons/NewButton.h"
+#include "common/ui/buttons/SettingsText.h"
 #include "common/ui/buttons/SubmitButton.h"
+#include "common/ui/buttons/TwitterDark.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -29,6 +31,7 @@ std::vector<Family> families() {
   return {
       {"TextButton", [] { return std::make_shared<SubmitButton>(); }, &UiFixture::tap1},
       {"OverlayButton", [] { return std::make_shared<BackButton>(); }, &UiFixture::tap3},
+      {"SocialButton", [] { return std::make_shared<TwitterDark>(); }, &UiFixture::tap3},
       {"DefaultButton", [] { return std::make_shared<DefaultButton>(rt::Symbols::create("BackButton")); },
        &UiFixture::tap3},
       {"NewButton", [] { return std::make_shared<NewButton>(); }, &UiFixture::tap1},
@@ -170,6 +173,18 @@ TEST_F(ResultButtonTest, TextGoesIntoBothLooksAndNowhereWithoutAField) {
   overlay.mytext("Yes");
   EXPECT_EQ(overlay.textField(), nullptr);
   EXPECT_EQ(overlay.art()->numChildren(), children);
+}
+
+// Chooser rows take no pointer input of their own: their list presses and clicks them.
+TEST_F(ResultButtonTest, ChooserRowIsDrivenByItsListOnly) {
+  auto row = std::make_shared<SettingsText>();
+  stage->addChild(row);
+  row->mytext("Animals");
+  EXPECT_EQ(row->textField()->text(), "Animals");
+  auto box = row->getBounds(stage.get());
+  stage->pointerDown(box.x + box.width / 2, box.y + box.height / 2);
+  stage->pointerUp(box.x + box.width / 2, box.y + box.height / 2);
+  EXPECT_EQ(tap1->plays, 0);
 }
 
 TEST_F(ResultButtonTest, OverlayItemsWithAltSoundPlayTheMenuClick) {

@@ -156,11 +156,13 @@ def snowflake(cx, cy, r, colour, sw=2, opacity=1):
 
 
 def leaf(x, y, angle, length, fill, vein="#000000", width=0.38, opacity=1):
-    """A pointed leaf from (x, y) along angle; vein drawn a shade darker."""
+    """A pointed leaf from (x, y) along angle; vein drawn a shade darker (None: no vein)."""
     w = length * width
     d = f"M0,0 C{n(length * 0.3)},{n(-w)} {n(length * 0.75)},{n(-w * 0.8)} {n(length)},0 C{n(length * 0.75)},{n(w * 0.8)} {n(length * 0.3)},{n(w)} 0,0 Z"
-    return group([path(d, fill), path(f"M2,0 L{n(length * 0.92)},0", stroke=vein, sw=max(1.2, length / 60), opacity=0.35)],
-                 f"translate({n(x)},{n(y)}) rotate({n(angle)})", opacity)
+    items = [path(d, fill)]
+    if vein:
+        items.append(path(f"M2,0 L{n(length * 0.92)},0", stroke=vein, sw=max(1.2, length / 60), opacity=0.35))
+    return group(items, f"translate({n(x)},{n(y)}) rotate({n(angle)})", opacity)
 
 
 def palm_frond(x, y, angle, length, fill, opacity=1):
@@ -172,7 +174,7 @@ def palm_frond(x, y, angle, length, fill, opacity=1):
         py = -length * 0.18 * 4 * t * (1 - t) * 0.5 + length * 0.12 * t * t
         ll = length * 0.32 * (1 - 0.55 * t)
         for side in (-1, 1):
-            items.append(leaf(px, py, side * 62 + 20 * t, ll, fill, width=0.22))
+            items.append(leaf(px, py, side * 62 + 20 * t, ll, fill, None, width=0.22))
     return group(items, f"translate({n(x)},{n(y)}) rotate({n(angle)})", opacity)
 
 
@@ -186,9 +188,27 @@ def bubbles(rng, count, x0, x1, y0, y1, colour="#dff6ff"):
     return out
 
 
+def dots(points, fill, opacity=1):
+    """Many circles as one path: librsvg draws one element far faster than hundreds."""
+    d = "".join(f"M{n(x - r)},{n(y)} a{n(r)},{n(r)} 0 1,0 {n(2 * r)},0 a{n(r)},{n(r)} 0 1,0 {n(-2 * r)},0 " for x, y, r in points)
+    return path(d, fill, opacity=opacity)
+
+
 def sparkles(rng, count, x0, x1, y0, y1, colour, rmin=0.8, rmax=2.2):
-    return [circle(rng.uniform(x0, x1), rng.uniform(y0, y1), rng.uniform(rmin, rmax), colour, round(rng.uniform(0.35, 1), 2))
-            for _ in range(count)]
+    """Stars or glints in three brightnesses."""
+    buckets = {0.4: [], 0.7: [], 1: []}
+    for _ in range(count):
+        buckets[rng.choice(list(buckets))].append((rng.uniform(x0, x1), rng.uniform(y0, y1), rng.uniform(rmin, rmax)))
+    return [dots(points, colour, opacity) for opacity, points in buckets.items() if points]
+
+
+def crowd(y0, y1, colours, r, opacity):
+    """Rows of heads in the stands, a colour per seat."""
+    seats = {c: [] for c in colours}
+    for row in range(int(y0), int(y1), 9):
+        for x in range(4 + (row % 2) * 5, W, 10):
+            seats[colours[(x * 7 + row * 3) % len(colours)]].append((x, row, r))
+    return [dots(points, c, opacity) for c, points in seats.items()]
 
 
 def wood_planks(x, y, w, h, base, dark, plank=34, gid=None):
@@ -377,13 +397,12 @@ def christmas(L, rng):
         out.append(rect(x - 5, drop - 4, 10, 7, "#c9a227", 2))
         out.append(circle(x, drop + r + 1, r, balls[i % 3]))
         out.append(circle(x - r * 0.35, drop + r * 0.6, r * 0.22, "#ffffff", 0.7))
-    garland = []
+    needles = ["", "", ""]
     for x in range(-10, 660, 9):
         y = 14 + 6 * math.sin(x / 40)
         for a in range(0, 360, 45):
-            garland.append(path(f"M{x},{n(y)} l{n(16 * math.cos(math.radians(a)))},{n(12 * math.sin(math.radians(a)))}",
-                                stroke=["#1e5e2e", "#2f7d3b", "#184d25"][(x // 9 + a // 45) % 3], sw=2.2))
-    out.append(group(garland))
+            needles[(x // 9 + a // 45) % 3] += f"M{x},{n(y)} l{n(16 * math.cos(math.radians(a)))},{n(12 * math.sin(math.radians(a)))} "
+    out += [path(d, stroke=c, sw=2.2) for d, c in zip(needles, ["#1e5e2e", "#2f7d3b", "#184d25"])]
     for x in (120, 330, 520):
         out.append(star(x, 18 + 6 * math.sin(x / 40), 9, "#ffe27a"))
     # deep green plates edged in gold
@@ -527,11 +546,11 @@ def maya(L, rng):
     out = [rect(0, 0, W, H, "url(#myaStone)")]
     # stone blocks all over
     bh = 34
+    joints = ""
     for row, y in enumerate(range(0, H, bh)):
         off = 0 if row % 2 else 40
-        out.append(rect(0, y, W, 2, "#8a6a44", opacity=0.45))
-        for x in range(-off, W, 80):
-            out.append(rect(x, y, 2, bh, "#8a6a44", opacity=0.4))
+        joints += f"M0,{y} H{W} " + "".join(f"M{x},{y} V{y + bh} " for x in range(-off, W, 80))
+    out.append(path(joints, stroke="#8a6a44", sw=2, opacity=0.42))
     top = L.gy - 16
     out.append(rect(0, 0, W, top, "url(#myaSky)"))
     out.append(circle(520, top * 0.32, 34, "#fff3c4", 0.9))
@@ -642,10 +661,7 @@ def soccer(L, rng):
     top = L.gy - 90
     if top > 10:
         out.append(rect(0, 0, W, top, "url(#scSky)"))
-        crowd = ["#e74c3c", "#f1c40f", "#ecf0f1", "#3498db", "#e67e22", "#9b59b6"]
-        for row in range(int(top * 0.45), int(top) - 6, 9):
-            for x in range(4 + (row % 2) * 5, W, 10):
-                out.append(circle(x, row, 3.6, crowd[(x * 7 + row * 3) % len(crowd)], 0.9))
+        out += crowd(top * 0.45, top - 6, ["#e74c3c", "#f1c40f", "#ecf0f1", "#3498db", "#e67e22", "#9b59b6"], 3.6, 0.9)
         for x in (70, 570):
             out.append(rect(x - 2, 4, 4, top * 0.4, "#9aa7b8"))
             out.append(rect(x - 22, 4, 44, 16, "#fff9d6", 3, 1, "#9aa7b8", 2))
@@ -692,16 +708,15 @@ def hockey(L, rng):
             grad("hkStand", [(0, "#141a33"), (1, "#263159")]),
             grad("hkGlass", [(0, "#ffffff", 0.5), (1, "#bfe3ff", 0.15)])]
     out = [rect(0, 0, W, H, "url(#hkIce)")]
+    scratches = ""
     for k in range(40):
         x, y = rng.uniform(0, W), rng.uniform(L.gy - 40, L.lb)
         a = rng.uniform(-0.4, 0.4)
-        out.append(path(f"M{n(x)},{n(y)} l{n(60 * math.cos(a))},{n(60 * math.sin(a))}", stroke="#b7d3e6", sw=1, opacity=0.5))
+        scratches += f"M{n(x)},{n(y)} l{n(60 * math.cos(a))},{n(60 * math.sin(a))} "
+    out.append(path(scratches, stroke="#b7d3e6", sw=1, opacity=0.5))
     top = L.gy - 44
     out.append(rect(0, 0, W, top, "url(#hkStand)"))
-    crowd = ["#c8102e", "#ffffff", "#1d4f91", "#f1c40f", "#9aa7b8"]
-    for row in range(int(top * 0.35), int(top) - 4, 9):
-        for x in range(4 + (row % 2) * 5, W, 10):
-            out.append(circle(x, row, 3.4, crowd[(x * 3 + row * 7) % len(crowd)], 0.75))
+    out += crowd(top * 0.35, top - 4, ["#c8102e", "#ffffff", "#1d4f91", "#f1c40f", "#9aa7b8"], 3.4, 0.75)
     out.append(rect(230, 6, 180, max(24, top * 0.3), "#0a0e1f", 6, 1, "#c8102e", 3))
     sbh = max(24, top * 0.3)
     out.append(rect(240, 12, 160, sbh - 12, "#1d4f91", 3, 0.6))
@@ -822,11 +837,12 @@ def pool(L, rng):
     over = []
 
     def rope(y):
-        items = [rect(0, y - 1.5, W, 3, "#ffffff", opacity=0.8)]
+        floats = {"#e53935": [], "#ffffff": [], "#1e63b5": []}
         for i, x in enumerate(range(4, W, 15)):
-            c = ["#e53935", "#ffffff", "#1e63b5"][(i // 3) % 3]
-            items.append(f'<ellipse cx="{x + 6}" cy="{n(y)}" rx="7" ry="6.5" fill="{c}" stroke="#00000033" stroke-width="1"/>')
-            items.append(f'<ellipse cx="{x + 4}" cy="{n(y - 2.5)}" rx="3" ry="1.6" fill="#ffffff" opacity="0.6"/>')
+            floats[list(floats)[(i // 3) % 3]].append((x + 6, y, 6.8))
+        items = [rect(0, y - 1.5, W, 3, "#ffffff", opacity=0.8), dots([(x + 0.5, yy + 1, r) for c in floats for x, yy, r in floats[c]], "#000000", 0.25)]
+        items += [dots(points, c) for c, points in floats.items()]
+        items.append(dots([(x - 2, yy - 2.5, 2) for c in floats for x, yy, _ in floats[c]], "#ffffff", 0.6))
         return items
     over += rope(L.gy - 16)
     over += rope(L.gb + max(8, (L.ly - L.gb) / 2))
@@ -937,10 +953,10 @@ def beach(L, rng):
     over.append(group([star(0, 0, 26, "#ff7b3a", 5, 0.45), star(0, 0, 26, "none", 5, 0.45).replace('fill="none"', 'fill="none" stroke="#c9531c" stroke-width="2"')]
                       + [circle(8 * math.cos(math.radians(a)), 8 * math.sin(math.radians(a)), 1.8, "#ffd0a8") for a in range(-90, 270, 72)],
                       f"translate(40,{n(H - 40)}) rotate(12)"))
-    over.append(shell(600, H - 24, 1.5, "#ffe3d3"))
-    over.append(shell(560, H - 16, 1.0, "#f7c6a3"))
+    over.append(shell(556, H - 20, 1.5, "#ffe3d3"))
+    over.append(shell(520, H - 12, 1.0, "#f7c6a3"))
     # a beach ball half in the sand on the right
-    bx, by = 592, H - 90
+    bx, by = 606, H - 34
     over.append(group([circle(3, 4, 22, "#000000", 0.2), circle(0, 0, 22, "#ffffff"),
                        path("M0,-22 C-14,-10 -14,10 0,22 C-8,10 -8,-10 0,-22 Z", "#e74c3c"),
                        path("M0,-22 C14,-10 14,10 0,22 C8,10 8,-10 0,-22 Z", "#3498db"),
