@@ -7,6 +7,9 @@
 #include "facebookScore/NewHighScore.h"
 #include "games/lexmoor/CalcWindow.h"
 #include "games/lexmoor/Interstitial.h"
+#include "games/lexmoor/NewGameScreen.h"
+#include "games/lexmoor/RateScreen.h"
+#include "games/lexmoor/info/HelpScreen.h"
 #include "games/lexmoor/context/Explanation.h"
 #include "games/lexmoor/context/GestureArm.h"
 #include "games/lexmoor/context/MainContextMenu.h"
@@ -84,7 +87,7 @@ void Lexmoor::construct() {
   stasi = std::make_shared<Statistics>(*this);
   overBlur_ = std::make_shared<OverBlur>(*this);
   overBlur_->setName("overBlur");
-  // The rating flag is loaded here once the rating prompt exists.
+  RateScreen::initCheck();
   calcWindow_ = std::make_shared<CalcWindow>(*this);
   calcWindow_->setName("calcWindow");
   contextMenu_ = std::make_shared<MainContextMenu>(*this);
@@ -187,11 +190,38 @@ void Lexmoor::showOnDimmer(const std::shared_ptr<rt::DisplayObject>& dialog, dou
   onTop(dialog);
 }
 
-// The new-game question, the rating prompt and the help window arrive with the screens; until
-// then their openers show nothing.
-void Lexmoor::showNewGameScreen(rt::Event*) {}
-void Lexmoor::showRateScreen() {}
-void Lexmoor::showHelp() {}
+// A dialog made for one showing is disposed and dropped on its closing event; a second closing
+// event finds nothing left to dispose.
+template <typename Dialog>
+void Lexmoor::openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closingEvent, double fadeSeconds, double scale) {
+  auto dialog = std::make_shared<Dialog>(*this);
+  slot = dialog;
+  dialog->addEventListener(closingEvent, [this, &slot, closingEvent](rt::Event&) {
+    if (!slot) return;
+    auto gone = std::move(slot);
+    gone->removeEventListeners(closingEvent);
+    gone->dispose();
+  });
+  if (fadeSeconds > 0) {
+    showOnDimmer(dialog, fadeSeconds, scale);
+    return;
+  }
+  if (auto running = rt::Scheduler::instance().tweenInSlot(fader.get(), "alpha")) running->stop();
+  fader->setVisible(true);
+  fader->setAlpha(0.6);
+  dialog->setScaleX(scale);
+  dialog->setScaleY(scale);
+  dialog->setX(designWidth_ / 2);
+  dialog->setY(designHeight_ / 2);
+  onTop(dialog);
+}
+
+void Lexmoor::showNewGameScreen(rt::Event*) { openForOneShowing(newGameScreen_, QuestionDialog::RATE_DONE, 0.2, 1.3); }
+void Lexmoor::showRateScreen() { openForOneShowing(rateScreen_, QuestionDialog::RATE_DONE, 0, 1.3); }
+void Lexmoor::showHelp() {
+  contextMenu_->close();
+  openForOneShowing(helpScreen_, HelpScreen::DONE_HELP, 0.4, 1);
+}
 // The settings, statistics and high-score screens are built by later issues.
 void Lexmoor::showSettings() {}
 void Lexmoor::showStatistics(rt::Event*) {}
@@ -448,7 +478,8 @@ void Lexmoor::finishCreation(bool contin) {
   fader->setAlpha(0);
   fader->setVisible(false);
   onTop(fader);
-  // From the third puzzle on the rating prompt opens here until the player has rated.
+  // From the third puzzle on, every puzzle comes with the rating prompt until the player rates.
+  if (!RateScreen::isRated() && casee_ >= 2) showRateScreen();
   ++casee_;
   gameStarted_ = true;
   if (interstitial_->parent() == this) onTop(interstitial_);

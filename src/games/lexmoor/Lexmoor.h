@@ -18,6 +18,9 @@ namespace lexmoor {
 
 class CalcWindow;
 class GestureArm;
+class HelpScreen;
+class NewGameScreen;
+class RateScreen;
 class MainContextMenu;
 class OverBlur;
 class Interstitial;
@@ -118,6 +121,8 @@ class Lexmoor : public rt::MovieClip {
   void replayTick();
   bool overlayWaits() const;
   void placeContextMenu();
+  template <typename Dialog>
+  void openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closingEvent, double fadeSeconds, double scale);
   void endTutorial();
 
   double designWidth_, designHeight_;
@@ -131,6 +136,9 @@ class Lexmoor : public rt::MovieClip {
   std::shared_ptr<MainContextMenu> contextMenu_;
   std::shared_ptr<GestureArm> gestureArm_;
   rt::ListenerId tutorialTap_ = 0;
+  std::shared_ptr<NewGameScreen> newGameScreen_;
+  std::shared_ptr<RateScreen> rateScreen_;
+  std::shared_ptr<HelpScreen> helpScreen_;
   std::shared_ptr<Interstitial> interstitial_;
   std::shared_ptr<rt::Sprite> puzzleView_;
   std::unique_ptr<SavedGame> savedGame_;

@@ -195,3 +195,25 @@ TEST_F(GameScenario, ASecondNewGameRequestBuildsNoSecondPuzzle) {
 
 }  // namespace
 }  // namespace lexmoor::test
+
+namespace lexmoor::test {
+namespace {
+
+TEST_F(GameScenario, TheRatingPromptComesWithTheThirdPuzzleAndStopsNoClockUnderTheOverlay) {
+  start();
+  waitForPuzzle();
+  startPlaying();
+  game().replay();
+  host->advance(2000);
+  EXPECT_EQ(dump()["menuStatus"], "overblur") << "not with the second puzzle";
+  startPlaying();
+  game().replay();
+  host->advance(2000);
+  EXPECT_EQ(dump()["shownPuzzles"], 3);
+  EXPECT_EQ(dump()["menuStatus"], "rateScreen");
+  host->advance(3000);
+  EXPECT_EQ(dump()["time"], 0.0);
+}
+
+}  // namespace
+}  // namespace lexmoor::test
