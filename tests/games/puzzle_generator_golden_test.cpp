@@ -196,6 +196,56 @@ TEST_F(PuzzleGeneratorGoldenTest, OutputMatchesTheRecordedFingerprints) {
 }
 
 
+// What the generator keeps between puzzles must follow a changed source: puzzles of a source
+// come out the same whether another source (however close) ran just before or not.
+TEST_F(PuzzleGeneratorGoldenTest, KeptWordIndexFollowsTheSource) {
+  const std::vector<std::string> base{"CASTLE", "BRIDGE", "TOWER", "VALLEY", "RIVER", "OCEAN", "ISLAND", "FOREST",
+                                      "GARDEN", "WINDOW", "LEMON", "MELON", "GRAPE", "PEACH", "HONEY", "MOUNTAIN"};
+  const auto requestOf = [](std::vector<std::string> words, std::vector<std::string> displays, const char* script) {
+    PuzzleRequest r;
+    r.gridForms = std::move(words);
+    r.displayForms = std::move(displays);
+    r.specialLanguage = script;
+    r.vocabulary = "Golden";
+    return r;
+  };
+  const auto puzzlesOf = [](const PuzzleRequest& request) {
+    std::vector<std::uint64_t> out;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      CountedRandom random(seed);
+      WordMemories fresh;
+      Fingerprint f;
+      addPuzzle(f, PuzzleGenerator::generate(request, fresh, [&] { return random.next(); }));
+      out.push_back(f.value());
+    }
+    return out;
+  };
+  auto oneLetter = base;
+  oneLetter[3] = "VALLEZ";
+  auto longDisplay = base;
+  longDisplay[0] = "CASTLE-OF-THE-KING";
+  const auto a = requestOf(base, base, "");
+  struct Variant {
+    const char* what;
+    PuzzleRequest request;
+  };
+  const Variant variants[] = {
+      {"one grid letter differs", requestOf(oneLetter, oneLetter, "")},
+      {"one display form over the limit", requestOf(base, longDisplay, "")},
+      {"a script with a shorter limit", requestOf(base, base, "arabic")},
+  };
+  const auto other = requestOf(test::shortEnglishWords(), test::shortEnglishWords(), "");
+  puzzlesOf(other);
+  const auto expectedA = puzzlesOf(a);
+  for (const auto& v : variants) {
+    puzzlesOf(other);
+    const auto expectedB = puzzlesOf(v.request);
+    ASSERT_NE(expectedA, expectedB) << v.what << ": the variant must matter for this check";
+    EXPECT_EQ(puzzlesOf(a), expectedA) << v.what << ", right after the variant";
+    EXPECT_EQ(puzzlesOf(v.request), expectedB) << v.what << ", right after the base source";
+  }
+}
+
 // The pattern table is public too; its order and randPos draws must stay as they are.
 TEST(PuzzleGeneratorGolden, PatternTablesMatchTheRecordedFingerprint) {
   Fingerprint f;

@@ -33,13 +33,19 @@ int level(const std::string& difficulty) {
   return 0;
 }
 
+// std::floor without SSE4.1 is a long branchy sequence, and it runs for every draw.
+int floorToInt(double v) {
+  const auto i = static_cast<int>(v);
+  return v < i ? i - 1 : i;
+}
+
 int randomIndex(const PuzzleGenerator::RandomSource& random, std::size_t size) {
-  const auto i = static_cast<std::size_t>(std::floor(random() * static_cast<double>(size)));
+  const auto i = static_cast<std::size_t>(floorToInt(random() * static_cast<double>(size)));
   return static_cast<int>(std::min(i, size - 1));
 }
 
 int drawRandPos(const PuzzleGenerator::RandomSource& random) {
-  return static_cast<int>(std::floor(random() * kRandPosRange));
+  return floorToInt(random() * kRandPosRange);
 }
 
 // A segment's mask, read from the cells it crosses (every letter written into a cell reaches
@@ -118,7 +124,8 @@ class GeneratorRun {
   }
 
   // Tried patterns are only marked; they leave order_ at the next sort or pass. That keeps
-  // taking one out constant-time, and the first of a length is found from its own list.
+  // taking one out constant-time; the first of a length is found by a cursor per length that
+  // only moves forward until order_ changes.
   void beginPass() {
     order_ = shuffled_;
     taken_.assign(segments_.size(), 0);
@@ -128,9 +135,7 @@ class GeneratorRun {
   void indexOrder() {  // order_ holds no taken pattern here
     live_ = order_.size();
     head_ = 0;
-    for (auto& list : byLength_) list.clear();
     lengthHead_.fill(0);
-    for (int p : order_) byLength_[static_cast<std::size_t>(pattLen(p))].push_back(p);
   }
 
   int headPattern() {
@@ -139,11 +144,10 @@ class GeneratorRun {
   }
 
   std::optional<int> firstOfLength(int length) {
-    const auto& list = byLength_[static_cast<std::size_t>(length)];
     auto& at = lengthHead_[static_cast<std::size_t>(length)];
-    while (at < list.size() && taken_[static_cast<std::size_t>(list[at])]) ++at;
-    if (at == list.size()) return std::nullopt;
-    return list[at];
+    while (at < order_.size() && (pattLen(order_[at]) != length || taken_[static_cast<std::size_t>(order_[at])])) ++at;
+    if (at == order_.size()) return std::nullopt;
+    return order_[at];
   }
 
   // Least crossed first, then longest; ties keep their order. A counting sort over the rank,
@@ -337,7 +341,7 @@ class GeneratorRun {
       }
       cells_[at] = letters[i];
       for (int crossing : layout_.crossings(at)) {
-        freedom_[static_cast<std::size_t>(crossing)] -= static_cast<int>(std::floor(2 * random_() + 0.5));
+        freedom_[static_cast<std::size_t>(crossing)] -= floorToInt(2 * random_() + 0.5);
       }
     }
   }
@@ -381,8 +385,7 @@ class GeneratorRun {
   std::vector<char> taken_;    // per pattern: tried in this pass
   std::size_t live_ = 0;       // untaken patterns in order_
   std::size_t head_ = 0;       // no untaken pattern before order_[head_]
-  std::array<std::vector<int>, Pattern::kMaxLength + 1> byLength_;  // order_ split by pattLen
-  std::array<std::size_t, Pattern::kMaxLength + 1> lengthHead_{};
+  std::array<std::size_t, Pattern::kMaxLength + 1> lengthHead_{};  // per pattLen: none before it in order_
   std::vector<std::size_t> ranks_, rankStart_;  // resort's working space
   std::vector<int> sorted_;
   std::vector<int> initPatt_;

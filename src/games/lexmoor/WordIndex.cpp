@@ -21,14 +21,25 @@ std::shared_ptr<const WordIndex> WordIndex::of(const std::vector<std::string>& g
 
 bool WordIndex::holds(const std::vector<std::string>& gridForms, const std::vector<std::string>& displayForms,
                       int maxLength) const {
-  return maxLength == maxLength_ && gridForms == gridForms_ && displayForms == displayForms_;
+  if (maxLength != maxLength_ || displayForms.size() != displayFits_.size() || gridForms != gridForms_) return false;
+  for (std::size_t i = 0; i < displayForms.size(); ++i) {
+    if (fits(displayForms[i]) != static_cast<bool>(displayFits_[i])) return false;
+  }
+  return true;
+}
+
+bool WordIndex::fits(const std::string& displayForm) const {
+  // A UTF-8 text has no more characters than bytes.
+  const auto max = static_cast<std::size_t>(maxLength_);
+  return displayForm.size() <= max || rt::codePointCount(displayForm) <= max;
 }
 
 // Sorting each length bucket on its own gives the order of one sort over all pairs.
 WordIndex::WordIndex(const std::vector<std::string>& gridForms, const std::vector<std::string>& displayForms,
                      int maxLength)
-    : gridForms_(gridForms), displayForms_(displayForms), maxLength_(std::max(0, maxLength)) {
-  const auto n = std::min(displayForms_.size(), gridForms_.size());
+    : gridForms_(gridForms), maxLength_(std::max(0, maxLength)) {
+  for (const auto& display : displayForms) displayFits_.push_back(fits(display));
+  const auto n = std::min(displayForms.size(), gridForms_.size());
   const auto max = static_cast<std::size_t>(maxLength_);
   struct Kept {
     std::uint64_t prefix;  // the first three characters, 21 bits each
@@ -40,8 +51,7 @@ WordIndex::WordIndex(const std::vector<std::string>& gridForms, const std::vecto
   chars.reserve(n * max);
   std::u32string buffer;
   for (std::size_t i = 0; i < n; ++i) {
-    // A UTF-8 text has no more characters than bytes.
-    if (displayForms_[i].size() > max && rt::codePointCount(displayForms_[i]) > max) continue;
+    if (!displayFits_[i]) continue;
     rt::decodeUtf8(gridForms_[i], buffer);
     if (buffer.size() < 2 || buffer.size() > max) continue;
     const auto at = static_cast<std::uint32_t>(chars.size());

@@ -48,13 +48,15 @@ class WordIndex {
   std::vector<int> matching(std::span<const Letter> mask) const;
 
  private:
+  // The display forms count only through their length, so only that is compared.
   bool holds(const std::vector<std::string>& gridForms, const std::vector<std::string>& displayForms,
              int maxLength) const;
+  bool fits(const std::string& displayForm) const;
   void buildPostings();
   std::size_t postingKey(std::size_t length, std::size_t place, Letter code) const;
 
   std::vector<std::string> gridForms_;
-  std::vector<std::string> displayForms_;
+  std::vector<char> displayFits_;  // per source: the display form is within maxLength_
   int maxLength_;
 
   std::vector<Word> words_;                 // by length, then sorted by grid form
