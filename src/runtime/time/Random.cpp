@@ -20,7 +20,12 @@ double Random::next() {
   if (s.source) return s.source();
   // What uniform_real_distribution<double>(0, 1) yields for this engine (one 64-bit draw
   // scaled by 2^-64, kept below 1), without its generic path, which costs more than the engine.
-  const double r = static_cast<double>(s.engine()) * 0x1p-64;
+  const std::uint64_t u = s.engine();
+  // Two exact halves added round once, to the same double as converting u directly, but
+  // without the branch that unsigned conversion takes on every other draw.
+  const double whole = static_cast<double>(static_cast<std::int64_t>(u >> 32)) * 0x1p32 +
+                       static_cast<double>(static_cast<std::int64_t>(u & 0xFFFFFFFFu));
+  const double r = whole * 0x1p-64;
   return r < 1.0 ? r : std::nextafter(1.0, 0.0);
 }
 
