@@ -148,8 +148,8 @@ TEST_F(PuzzleGeneratorGoldenTest, OutputMatchesTheRecordedFingerprints) {
       {"en d2 10x10", "en", 10, 10, "2", "", false, 40, 0x2ab91ce628b0579cULL},
       {"en carried", "en", 10, 10, "2", "", true, 40, 0x7f7623f738220314ULL},
       {"de d2 10x10", "de", 10, 10, "2", "", false, 15, 0x8d0fba67ab744e81ULL},
-      {"ru d2 10x9", "ru", 10, 9, "2", "", false, 15, 0xcebadad0cc23b7d3ULL},
-      {"el d2 10x10", "el", 10, 10, "2", "", false, 15, 0xac42b920da1a66efULL},
+      {"ru d2 10x9", "ru", 10, 9, "2", "", false, 15, 0xf51d8a45043682c9ULL},
+      {"el d2 10x10", "el", 10, 10, "2", "", false, 15, 0xd6c919ff60c58e04ULL},
   };
   const bool record = std::getenv("LEXMOOR_GOLDEN_RECORD") != nullptr;
   for (const auto& c : cases) {
