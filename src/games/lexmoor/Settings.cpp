@@ -21,6 +21,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr std::string_view kDefaultDifficulty = "2";
+
 // Private statics: the font choice pair and the word-list language.
 json fontSelect = json::array({"default", "colorful"});
 json chosenList = json::array({"en"});
@@ -199,12 +201,13 @@ void Settings::loadGeneral() {
   if (!stored.is_array() || stored.size() < 4) {
     theme = themeForDate(today.month, today.day);
     timer = uppercase = true;
-    difficulty = "2";
+    difficulty = std::string(kDefaultDifficulty);
     return;
   }
   // Each damaged element falls back to what a first start would give.
   theme = validThemeIndex(stored[0]) ? stored[0].get<std::string>() : themeForDate(today.month, today.day);
-  difficulty = stored[1] == "0" || stored[1] == "1" || stored[1] == "2" ? stored[1].get<std::string>() : "2";
+  difficulty = stored[1] == "0" || stored[1] == "1" || stored[1] == "2" ? stored[1].get<std::string>()
+                                                                      : std::string(kDefaultDifficulty);
   uppercase = stored[2].is_boolean() ? stored[2].get<bool>() : true;
   timer = stored[3].is_boolean() ? stored[3].get<bool>() : true;
 }
