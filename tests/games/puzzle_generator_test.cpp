@@ -6,7 +6,6 @@
 
 #include "games/FixtureWords.h"
 #include "games/lexmoor/vocabularies/VocabularyFactory.h"
-#include "runtime/assets/EmbeddedAssets.h"
 #include "games/lexmoor/DirectionTable.h"
 #include "games/lexmoor/PuzzleGenerator.h"
 #include "runtime/text/Utf8.h"
@@ -376,7 +375,6 @@ TEST_F(PuzzleGeneratorTest, RealWordListsKeepTheInvariants) {
   };
   const ListCase lists[] = {{"de", 1}, {"ru", 1}, {"el", 0}, {"he", 0}, {"pl", 0}};
   for (const auto& list : lists) {
-    if (!rt::findAsset(std::string("vocabularies/") + list.code + ".txt")) continue;  // checked elsewhere
     auto voc = VocabularyFactory::create(list.code);
     const auto& top = voc->topCategories()[static_cast<std::size_t>(list.topIndex)];
     const auto words = voc->getVocabulary(top, nlohmann::json::array({*voc->getSubcategories(top)}));

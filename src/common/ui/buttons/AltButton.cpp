@@ -21,7 +21,8 @@ void AltButton::setErrorMessage(const std::optional<std::string>& s) {
     status_.reset();
   }
   if (!s) return;
-  double w = width();
+  // Measured in the button's own space, so a scaled button lays its status out the same.
+  double w = getBounds(this).width;
   try {
     status_ = TextHandler::createTextArea(*s, w - 70, TextHandler::mainFont, TextHandler::redShopHeader, "center");
   } catch (const TextHandler::FontError& e) {
@@ -29,7 +30,7 @@ void AltButton::setErrorMessage(const std::optional<std::string>& s) {
     return;
   }
   addChild(status_);
-  status_->setX(67 + width() / 2 - status_->width() / 2);
+  status_->setX(67 + getBounds(this).width / 2 - status_->width() / 2);
   if (press) status_->setY(press->y() + press->height() - 20);
 }
 

@@ -11,6 +11,7 @@ namespace lexmoor {
 class PressButton : public TapButton {
  public:
   void out(rt::Event* event = nullptr) override;
+  bool showsPressedLook() const override { return press && press->alpha() > 0; }
 
  protected:
   // no: sets up nothing, for looks built in code that then call specialConstruct.

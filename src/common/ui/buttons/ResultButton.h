@@ -45,13 +45,13 @@ class ResultButton : public TapButton {
   bool altSound = false;
   std::shared_ptr<EasyButton> choic;
   std::shared_ptr<rt::Sprite> topper;
-  std::shared_ptr<rt::DisplayObject> mother;
+  std::weak_ptr<rt::DisplayObject> mother;  // the row's owner holds the row
 
   bool bitmapMode() const { return bitmapMode_; }
   const std::shared_ptr<rt::TextField>& textField() const { return text_; }
   const std::shared_ptr<rt::Bitmap>& pressedBitmap() const { return pressedBitmap_; }
   const std::shared_ptr<rt::Bitmap>& normalBitmap() const { return normalBitmap_; }
-  bool showsPressedLook() const;
+  bool showsPressedLook() const override;
 
  protected:
   void clicked(rt::Event* event) override { clicked2(event); }

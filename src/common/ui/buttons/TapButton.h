@@ -22,6 +22,7 @@ class TapButton : public rt::MovieClip {
   void activate();
   void hide();
 
+  virtual bool showsPressedLook() const = 0;
   bool isDeactivated() const { return deactivated_; }
   bool isOver() const { return isOver_; }
   // The editor art the button was built from (null once a text button has flattened it).

@@ -56,6 +56,8 @@ class AudioDialog : public rt::MovieClip {
   double height2() const;
   void close();
   const std::shared_ptr<BackButton>& backButton() const { return back_; }
+  // The art the picture is drawn from, with its text fields.
+  const std::shared_ptr<rt::Sprite>& artContainer() const { return art_; }
 
  private:
   void drawTexts();
