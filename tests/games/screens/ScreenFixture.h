@@ -8,6 +8,7 @@
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/themes/ThemeInstance.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/time/Scheduler.h"
@@ -15,7 +16,9 @@
 
 namespace lexmoor::test {
 
-// A controller on a stage of the tall class, in English, with a recorded browser.
+// A controller of the tall class, in English, with a recorded browser. The screens under test
+// stand in `layer` on the stage; the controller itself stays off the display, so no puzzle
+// cycle runs beside them.
 class ScreenFixture : public RuntimeFixture {
  protected:
   void SetUp() override {
@@ -23,6 +26,7 @@ class ScreenFixture : public RuntimeFixture {
     useScreenClass(1136);
   }
   void TearDown() override {
+    layer.reset();
     sp.reset();
     stage.reset();
     LexmoorMain::astage = nullptr;
@@ -38,7 +42,8 @@ class ScreenFixture : public RuntimeFixture {
     LexmoorMain::astage = stage.get();
     sp = std::make_shared<Lexmoor>(640, height, nullptr);
     sp->construct();
-    stage->addChild(sp);
+    layer = std::make_shared<rt::Sprite>();
+    stage->addChild(layer);
   }
 
   static void advance(double ms) { rt::Scheduler::instance().advance(ms); }
@@ -62,6 +67,7 @@ class ScreenFixture : public RuntimeFixture {
 
   std::shared_ptr<rt::Stage> stage;
   std::shared_ptr<Lexmoor> sp;
+  std::shared_ptr<rt::Sprite> layer;
   RecordedBrowser browser;
 };
 

@@ -11,7 +11,7 @@ class CalcWindowTest : public ScreenFixture {
   void show() {
     window->setX(320);
     window->setY(568);
-    sp->addChild(window);
+    layer->addChild(window);
   }
   std::shared_ptr<CalcWindow> window;
   void SetUp() override {
@@ -35,7 +35,7 @@ TEST_F(CalcWindowTest, ClosingTwiceLeavesOnceAndKeepsTheState) {
   advance(200);
   window->close2();  // restarts the fade from where it stands
   advance(300);
-  EXPECT_EQ(window->parent(), sp.get());
+  EXPECT_EQ(window->parent(), layer.get());
   advance(150);
   EXPECT_EQ(window->parent(), nullptr);
   EXPECT_EQ(Lexmoor::menuStatus, "calculating");

@@ -22,7 +22,7 @@ class MainContextMenuTest : public ScreenFixture {
   void show() {
     menu->setX(320);
     menu->setY(sp->height());
-    sp->addChild(menu);
+    layer->addChild(menu);
     advance(300);
   }
   std::shared_ptr<ResultButton> item(const char* name, bool top = true) {
@@ -72,7 +72,7 @@ TEST_F(MainContextMenuTest, ClosingSlidesOutAndReturnsToThePuzzle) {
   show();
   menu->close();
   advance(300);
-  EXPECT_EQ(menu->parent(), sp.get());
+  EXPECT_EQ(menu->parent(), layer.get());
   advance(150);
   EXPECT_EQ(menu->parent(), nullptr);
   EXPECT_EQ(Lexmoor::menuStatus, "mainScreen");
@@ -163,7 +163,7 @@ TEST_F(MainContextMenuTest, BackAndMenuKeysClose) {
     EXPECT_TRUE(consumed) << c.key;
     advance(500);
     EXPECT_EQ(menu->parent() == nullptr, c.closes) << c.key << " up only " << c.onKeyUpOnly;
-    if (menu->parent()) sp->removeChild(menu);
+    if (menu->parent()) layer->removeChild(menu);
   }
 }
 

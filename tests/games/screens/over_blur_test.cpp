@@ -13,7 +13,7 @@ class OverBlurTest : public ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    dimmer = std::make_shared<rt::Shape>();
+    dimmer = std::make_shared<rt::Sprite>();
     dimmer->setVisible(false);
     sp->fader = dimmer;
     puzzle = std::make_shared<rt::Shape>();
@@ -28,14 +28,15 @@ class OverBlurTest : public ScreenFixture {
   }
   void show(int type = 0) {
     overlay->recreate(puzzle, type, true);
-    sp->addChild(overlay);
+    layer->addChild(overlay);
   }
   void tapButton() {
     auto button = overlay->lastButt();
     tap(button->x() + button->width() / 2, button->y() + 80);
   }
 
-  std::shared_ptr<rt::Shape> dimmer, puzzle;
+  std::shared_ptr<rt::Sprite> dimmer;
+  std::shared_ptr<rt::Shape> puzzle;
   std::shared_ptr<OverBlur> overlay;
 };
 
@@ -67,7 +68,7 @@ TEST_F(OverBlurTest, LaterTapsGoStraightIntoPlay) {
   show(1);
   tapButton();
   advance(100);
-  EXPECT_EQ(overlay->parent(), sp.get());  // still black
+  EXPECT_EQ(overlay->parent(), layer.get());  // still black
   advance(150);
   EXPECT_EQ(overlay->parent(), nullptr);
   EXPECT_EQ(Lexmoor::menuStatus, "inGame");

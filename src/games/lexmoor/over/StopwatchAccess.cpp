@@ -1,12 +1,24 @@
 #include "games/lexmoor/over/StopwatchAccess.h"
 
 #include "games/lexmoor/Lexmoor.h"
+#include "games/lexmoor/tools/StopWatchWrapper.h"
+#include "games/lexmoor/tools/ToolPanel.h"
 
 namespace lexmoor {
 
-// The tool bar and its stopwatch arrive with the controller; until then there is nothing to stop.
-void StopwatchAccess::pause(Lexmoor&) {}
+namespace {
+StopWatchWrapper* stopwatch(Lexmoor& sp) {
+  auto tools = sp.myTools();
+  return tools ? tools->timer().get() : nullptr;
+}
+}  // namespace
 
-void StopwatchAccess::resume(Lexmoor&) {}
+void StopwatchAccess::pause(Lexmoor& sp) {
+  if (auto* watch = stopwatch(sp)) watch->stopTimer2();
+}
+
+void StopwatchAccess::resume(Lexmoor& sp) {
+  if (auto* watch = stopwatch(sp)) watch->continueTimer();
+}
 
 }  // namespace lexmoor
