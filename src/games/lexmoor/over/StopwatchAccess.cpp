@@ -6,19 +6,12 @@
 
 namespace lexmoor {
 
-namespace {
-StopWatchWrapper* stopwatch(Lexmoor& sp) {
-  auto tools = sp.myTools();
-  return tools ? tools->timer().get() : nullptr;
-}
-}  // namespace
-
 void StopwatchAccess::pause(Lexmoor& sp) {
-  if (auto* watch = stopwatch(sp)) watch->stopTimer2();
+  if (auto tools = sp.myTools(); tools && tools->timer()) tools->timer()->stopTimer2();
 }
 
 void StopwatchAccess::resume(Lexmoor& sp) {
-  if (auto* watch = stopwatch(sp)) watch->continueTimer();
+  if (auto tools = sp.myTools(); tools && tools->timer()) tools->timer()->continueTimer();
 }
 
 }  // namespace lexmoor
