@@ -257,8 +257,13 @@ def ball(cx, cy, r):
     return items[0] + clip + f'<g clip-path="url(#ballClip{int(cx)})">' + "".join(items[1:]) + "</g>" + circle(cx, cy, r, "none", 1, "#333333", 1.5)
 
 
-def canvas(L, body_id, content, clip):
-    return f'<g id="{body_id}"><g clip-path="url(#{clip})">' + "".join(content) + "</g></g>"
+def canvas(L, body_id, content):
+    """A named layer cut to the design canvas. The art is the tile of a pattern that fills one
+    canvas-sized rectangle: librsvg measures a layer by its ink, ignoring clip paths, and the game
+    sizes a flattened theme's bitmaps by that measure, so nothing may reach past the edges."""
+    tile = body_id + "Art"
+    return (f'<g id="{body_id}"><pattern id="{tile}" patternUnits="userSpaceOnUse" width="{W}" height="{L.H}">'
+            + "".join(content) + f'</pattern><rect width="{W}" height="{L.H}" fill="url(#{tile})"/></g>')
 
 
 # ---------------------------------------------------------------- themes
@@ -986,11 +991,10 @@ def background(theme, L, flattens):
     draw = STYLES[theme][0]
     rng = random.Random(f"{theme}-{L.H}")
     defs, back, over = draw(L, rng)
-    defs = defs + [f'<clipPath id="canvas"><rect width="{W}" height="{L.H}"/></clipPath>']
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{L.H}" viewBox="0 0 {W} {L.H}">',
-             "<defs>" + "".join(defs) + "</defs>", canvas(L, "back_mc", back, "canvas")]
+             "<defs>" + "".join(defs) + "</defs>", canvas(L, "back_mc", back)]
     if flattens:
-        parts.append(canvas(L, "over_mc", over or [], "canvas"))
+        parts.append(canvas(L, "over_mc", over or []))
     parts.append("</svg>")
     return "\n".join(parts) + "\n"
 
@@ -1002,7 +1006,7 @@ def icon(kind, ink, shade):
         # a circling arrow: start again
         return (path("M0,-20 A20,20 0 1,1 -19,6", stroke=shade, sw=8, extra=' transform="translate(1,2)"', opacity=0.35)
                 + path("M0,-20 A20,20 0 1,1 -19,6", stroke=ink, sw=7)
-                + path("M-30,-4 L-19,11 L-6,-2 Z", ink, ink, 2))
+                + path("M-30,4 L-19,-11 L-8,4 Z", ink, ink, 2))
     if kind == "hint":
         bulb = "M-15,-8 A15,15 0 1,1 15,-8 C15,2 8,6 7,13 L-7,13 C-8,6 -15,2 -15,-8 Z"
         return (path(bulb, shade, opacity=0.35, extra=' transform="translate(1,2)"') + path(bulb, ink)

@@ -7,6 +7,13 @@
 #include "facebookScore/NewHighScore.h"
 #include "games/lexmoor/CalcWindow.h"
 #include "games/lexmoor/Interstitial.h"
+#include "games/lexmoor/NewGameScreen.h"
+#include "games/lexmoor/RateScreen.h"
+#include "games/lexmoor/info/HelpScreen.h"
+#include "games/lexmoor/context/Explanation.h"
+#include "games/lexmoor/context/GestureArm.h"
+#include "games/lexmoor/context/MainContextMenu.h"
+#include "games/lexmoor/over/OverBlur.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/PuzzleGenerator.h"
 #include "games/lexmoor/SearchTable.h"
@@ -78,9 +85,13 @@ void Lexmoor::construct() {
       network->init(rt::Config::instance().get("facebookAppId"));
     }
   stasi = std::make_shared<Statistics>(*this);
-  // The start overlay, the rating flag and the in-game menu arrive with the screens.
+  overBlur_ = std::make_shared<OverBlur>(*this);
+  overBlur_->setName("overBlur");
+  RateScreen::initCheck();
   calcWindow_ = std::make_shared<CalcWindow>(*this);
   calcWindow_->setName("calcWindow");
+  contextMenu_ = std::make_shared<MainContextMenu>(*this);
+  contextMenu_->setName("contextMenu");
   myTools_ = std::make_shared<ToolPanel>(*this);
   myTools_->timer()->setHoldBack([this] { return overlayShown(); });
   fader = makeDimmer();
@@ -179,11 +190,38 @@ void Lexmoor::showOnDimmer(const std::shared_ptr<rt::DisplayObject>& dialog, dou
   onTop(dialog);
 }
 
-// The new-game question, the rating prompt and the help window arrive with the screens; until
-// then their openers show nothing.
-void Lexmoor::showNewGameScreen(rt::Event*) {}
-void Lexmoor::showRateScreen() {}
-void Lexmoor::showHelp() {}
+// A dialog made for one showing is disposed and dropped on its closing event; a second closing
+// event finds nothing left to dispose.
+template <typename Dialog>
+void Lexmoor::openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closingEvent, double fadeSeconds, double scale) {
+  auto dialog = std::make_shared<Dialog>(*this);
+  slot = dialog;
+  dialog->addEventListener(closingEvent, [this, &slot, closingEvent](rt::Event&) {
+    if (!slot) return;
+    auto gone = std::move(slot);
+    gone->removeEventListeners(closingEvent);
+    gone->dispose();
+  });
+  if (fadeSeconds > 0) {
+    showOnDimmer(dialog, fadeSeconds, scale);
+    return;
+  }
+  if (auto running = rt::Scheduler::instance().tweenInSlot(fader.get(), "alpha")) running->stop();
+  fader->setVisible(true);
+  fader->setAlpha(0.6);
+  dialog->setScaleX(scale);
+  dialog->setScaleY(scale);
+  dialog->setX(designWidth_ / 2);
+  dialog->setY(designHeight_ / 2);
+  onTop(dialog);
+}
+
+void Lexmoor::showNewGameScreen(rt::Event*) { openForOneShowing(newGameScreen_, QuestionDialog::RATE_DONE, 0.2, 1.3); }
+void Lexmoor::showRateScreen() { openForOneShowing(rateScreen_, QuestionDialog::RATE_DONE, 0, 1.3); }
+void Lexmoor::showHelp() {
+  contextMenu_->close();
+  openForOneShowing(helpScreen_, HelpScreen::DONE_HELP, 0.4, 1);
+}
 // The settings, statistics and high-score screens are built by later issues.
 void Lexmoor::showSettings() {}
 void Lexmoor::showStatistics(rt::Event*) {}
@@ -226,31 +264,77 @@ void Lexmoor::hideTopFader() {
   });
 }
 
+void Lexmoor::placeContextMenu() {
+  contextMenu_->setX(designWidth_ / 2);
+  contextMenu_->setY(designHeight_);
+  onTop(contextMenu_);
+}
+
 void Lexmoor::showContext() {
   if (!playable()) return;
-  // The in-game menu arrives with the screens.
+  if (auto running = rt::Scheduler::instance().tweenInSlot(fader.get(), "alpha")) running->stop();
+  fader->setAlpha(0);
+  fader->setVisible(true);
+  fader->removeEventListeners(rt::MouseEvent::MOUSE_DOWN);
+  fader->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) { closeContext(&e); });
+  placeContextMenu();
 }
 
 void Lexmoor::closeContext(rt::Event*) {
   fader->removeEventListeners(rt::MouseEvent::MOUSE_DOWN);
+  contextMenu_->close();
   if (menuStatus == "mainContext") fader->setVisible(false);
 }
 
 void Lexmoor::showContextInfo() {
-  // The first-start tutorial arrives with the screens.
+  if (auto running = rt::Scheduler::instance().tweenInSlot(fader.get(), "alpha")) running->stop();
+  fader->setVisible(true);
+  fader->setAlpha(0.35);
+  onTop(fader);
+  placeContextMenu();
+  contextMenu_->setMouseEnabled(false);
+  contextMenu_->setMouseChildren(false);
+  gestureArm_ = std::make_shared<GestureArm>(*this);
+  gestureArm_->setName("gestureArm");
+  gestureArm_->setX(designWidth_ / 2);
+  gestureArm_->setY(designHeight_);
+  onTop(gestureArm_);
+  auto explanation = std::make_shared<Explanation>(*this);
+  explanation->setName("explanation");
+  onTop(explanation);
+  explanation->addEventListener("interaction", [this](rt::Event&) {
+    // The bubble has gone: the next tap anywhere ends the tutorial.
+    setMouseChildren(false);
+    tutorialTap_ = addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) { endTutorial(); });
+  });
+}
+
+void Lexmoor::endTutorial() {
+  removeEventListener(tutorialTap_);
+  tutorialTap_ = 0;
+  setMouseChildren(true);
+  if (gestureArm_ && gestureArm_->parent() == this) removeChild(gestureArm_);
+  gestureArm_.reset();
+  contextMenu_->setMouseEnabled(true);
+  contextMenu_->setMouseChildren(true);
+  contextMenu_->close();
+  fadeDimmer(fader, 0, 0.2, true);
+  menuStatus = "inGame";
+  if (AudioDialog::mp3Player) AudioDialog::mp3Player->resume();
+  if (myTools_ && myTools_->timer()) myTools_->timer()->continueTimer();
 }
 
 void Lexmoor::reduceAllExceptMeOnTop(const std::shared_ptr<rt::DisplayObject>&) {}
 void Lexmoor::restoreReduceMeOnTop(const std::shared_ptr<rt::DisplayObject>&) {}
 bool Lexmoor::isReduced() const { return false; }
 
-bool Lexmoor::overlayShown() const { return false; }
-bool Lexmoor::overlayWaits() const { return false; }
+bool Lexmoor::overlayShown() const { return overBlur_ && overBlur_->parent() == this; }
+bool Lexmoor::overlayWaits() const { return overBlur_->isWait(); }
 
-// The start / continue overlay; until it arrives the puzzle is simply playable at once.
-void Lexmoor::coverWithOverlay(int) {
-  hideTopFader();
-  menuStatus = "inGame";
+// On showing, the overlay stops the stopwatch, says "overblur" and fades the calculating layer.
+void Lexmoor::coverWithOverlay(int type) {
+  overBlur_->recreate(puzzleView_, type, true);
+  onTop(overBlur_);
 }
 
 // ---- the puzzle cycle ----
@@ -394,7 +478,8 @@ void Lexmoor::finishCreation(bool contin) {
   fader->setAlpha(0);
   fader->setVisible(false);
   onTop(fader);
-  // From the third puzzle on the rating prompt opens here until the player has rated.
+  // From the third puzzle on, every puzzle comes with the rating prompt until the player rates.
+  if (!RateScreen::isRated() && casee_ >= 2) showRateScreen();
   ++casee_;
   gameStarted_ = true;
   if (interstitial_->parent() == this) onTop(interstitial_);

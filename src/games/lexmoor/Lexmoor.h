@@ -17,6 +17,12 @@ class Timer;
 namespace lexmoor {
 
 class CalcWindow;
+class GestureArm;
+class HelpScreen;
+class NewGameScreen;
+class RateScreen;
+class MainContextMenu;
+class OverBlur;
 class Interstitial;
 class Menu;
 class NewHighScore;
@@ -114,6 +120,10 @@ class Lexmoor : public rt::MovieClip {
   void adaptBackground();
   void replayTick();
   bool overlayWaits() const;
+  void placeContextMenu();
+  template <typename Dialog>
+  void openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closingEvent, double fadeSeconds, double scale);
+  void endTutorial();
 
   double designWidth_, designHeight_;
   std::shared_ptr<rt::DisplayObjectContainer> keepOnTop_;
@@ -122,6 +132,13 @@ class Lexmoor : public rt::MovieClip {
   std::shared_ptr<SearchTable> searchTable_;
   std::shared_ptr<Menu> menu_;
   std::shared_ptr<CalcWindow> calcWindow_;
+  std::shared_ptr<OverBlur> overBlur_;
+  std::shared_ptr<MainContextMenu> contextMenu_;
+  std::shared_ptr<GestureArm> gestureArm_;
+  rt::ListenerId tutorialTap_ = 0;
+  std::shared_ptr<NewGameScreen> newGameScreen_;
+  std::shared_ptr<RateScreen> rateScreen_;
+  std::shared_ptr<HelpScreen> helpScreen_;
   std::shared_ptr<Interstitial> interstitial_;
   std::shared_ptr<rt::Sprite> puzzleView_;
   std::unique_ptr<SavedGame> savedGame_;

@@ -9,6 +9,8 @@
 #include "support/TestSupport.h"
 #include "games/lexmoor/DirectionTable.h"
 #include "games/lexmoor/Interstitial.h"
+#include "games/lexmoor/over/MainMenuButton.h"
+#include "games/lexmoor/over/OverBlur.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/SearchTable.h"
@@ -36,6 +38,11 @@ class GameScenario : public RuntimeFixture {
     closeCrossPromotion();
   }
   void closeCrossPromotion();
+  // Taps "Start" / "Continue"; on the very first start it also goes through the tutorial.
+  void startPlaying();
+  // Taps the tutorial's picture away, then once more anywhere, when the tutorial is shown.
+  void finishTutorial();
+  void tapCentreOf(const rt::DisplayObject& object);
   void store(const std::string& name, const nlohmann::json& state);
   nlohmann::json stored(const std::string& name);
 
@@ -83,6 +90,28 @@ inline void GameScenario::closeCrossPromotion() {
   const auto box = picture->closeControl()->getBounds(root.get());
   host->tap(box.x + box.width / 2, box.y + box.height / 2);
   host->frames(1);
+}
+
+inline void GameScenario::tapCentreOf(const rt::DisplayObject& object) {
+  const auto box = object.getBounds(host->stage().getChildAt(0).get());
+  host->tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+inline void GameScenario::startPlaying() {
+  auto overlay = std::dynamic_pointer_cast<OverBlur>(host->find("root/lexmoor/overBlur"));
+  if (!overlay || !overlay->stage() || !overlay->lastButt()) return;
+  tapCentreOf(*overlay->lastButt());
+  host->advance(400);
+  finishTutorial();
+}
+
+inline void GameScenario::finishTutorial() {
+  if (auto explanation = host->find("root/lexmoor/explanation")) {
+    tapCentreOf(*explanation);
+    host->advance(400);
+    host->tap(320, 100);
+    host->advance(500);
+  }
 }
 
 inline nlohmann::json GameScenario::stored(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "games/lexmoor/DirectionTable.h"
 #include "games/lexmoor/SavedGame.h"
+#include "games/lexmoor/over/OverBlur.h"
 #include "games/scenarios/GameScenario.h"
 #include "runtime/device/NativeApplication.h"
 #include "runtime/text/Utf8.h"
@@ -52,8 +53,17 @@ TEST_P(FirstStart, ShowsTheSplashThenAPuzzleOfTheClassGrid) {
   EXPECT_EQ(d["table"][0].size(), std::size_t(c.rows));
   EXPECT_EQ(d["words"].size(), 15u);
   expectWordsReadFromPlaces(d);
-  EXPECT_EQ(d["menuStatus"], "inGame");
+  EXPECT_EQ(d["menuStatus"], "overblur");
+  EXPECT_EQ(d["time"], 0.0) << "no time runs under the overlay";
   EXPECT_EQ(started(*this, "2"), 1);
+  // The first tap of an installation opens the tutorial; the tap after it starts the game.
+  tapCentreOf(*std::dynamic_pointer_cast<OverBlur>(host->find("root/lexmoor/overBlur"))->lastButt());
+  host->advance(400);
+  EXPECT_EQ(dump()["menuStatus"], "mainContext");
+  ASSERT_TRUE(host->find("root/lexmoor/explanation"));
+  finishTutorial();
+  EXPECT_EQ(dump()["menuStatus"], "inGame");
+  EXPECT_FALSE(host->find("root/lexmoor/gestureArm"));
   // The word list is in character-code order.
   for (std::size_t k = 1; k < d["words"].size(); ++k)
     EXPECT_LT(d["words"][k - 1]["word"].get<std::string>(), d["words"][k]["word"].get<std::string>());
@@ -67,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, FirstStart,
 TEST_F(GameScenario, EveryWordFoundEndsThePuzzleOnceAndTheNextFollows) {
   start();
   waitForPuzzle();
+  startPlaying();
   int done = 0;
   game().searchTable()->addEventListener("done", [&](rt::Event&) { ++done; });
   const int words = static_cast<int>(dump()["words"].size());
@@ -89,6 +100,7 @@ TEST_F(GameScenario, EveryWordFoundEndsThePuzzleOnceAndTheNextFollows) {
 
   host->advance(1500 + 700 + 200);
   d = dump();
+  EXPECT_EQ(d["menuStatus"], "overblur") << "the next puzzle waits under Start";
   EXPECT_FALSE(d["finished"]);
   EXPECT_EQ(d["shownPuzzles"], 2);
   EXPECT_EQ(d["lines"].size(), 0u);
@@ -99,6 +111,7 @@ TEST_F(GameScenario, EveryWordFoundEndsThePuzzleOnceAndTheNextFollows) {
 TEST_F(GameScenario, ADeactivatedPuzzleResumesAtTheNextStart) {
   start();
   waitForPuzzle();
+  startPlaying();
   dragWord(2);
   dragWord(5);
   twoTapWord(7);
@@ -120,7 +133,13 @@ TEST_F(GameScenario, ADeactivatedPuzzleResumesAtTheNextStart) {
   EXPECT_EQ(after["solvedWords"], before["solvedWords"]);
   EXPECT_EQ(after["clicks"], before["clicks"]);
   EXPECT_EQ(after["difficulty"], "2");
-  EXPECT_GE(after["time"].get<double>(), savedTime);
+  EXPECT_EQ(after["time"].get<double>(), savedTime) << "the stopwatch waits under Continue";
+  EXPECT_EQ(after["menuStatus"], "overblur");
+  EXPECT_EQ(std::dynamic_pointer_cast<OverBlur>(host->find("root/lexmoor/overBlur"))->type(), 1);
+  startPlaying();
+  EXPECT_EQ(dump()["menuStatus"], "inGame") << "no tutorial a second time";
+  host->advance(1000);
+  EXPECT_GT(dump()["time"].get<double>(), savedTime);
   EXPECT_EQ(started(*this, "2"), 1) << "a resumed puzzle is not counted again";
   EXPECT_EQ(started(*this, "0"), 0);
 }
@@ -128,6 +147,7 @@ TEST_F(GameScenario, ADeactivatedPuzzleResumesAtTheNextStart) {
 TEST_F(GameScenario, ClosingTheWindowSavesAsADeactivationDoes) {
   start();
   waitForPuzzle();
+  startPlaying();
   dragWord(1);
   rt::NativeApplication::instance().exit();
   const json saved = stored(SavedGame::nameForScreenClass());
@@ -156,6 +176,7 @@ TEST_F(GameScenario, TheStopwatchShowsDashesWhenSwitchedOff) {
   store("settings-general", json::array({"9", "2", true, false, "true"}));
   start();
   waitForPuzzle();
+  startPlaying();
   host->advance(1200);
   const json d = dump();
   EXPECT_EQ(d["stopwatch"], "- - -");
@@ -170,6 +191,28 @@ TEST_F(GameScenario, ASecondNewGameRequestBuildsNoSecondPuzzle) {
   host->advance(2000);
   EXPECT_EQ(dump()["shownPuzzles"], 2);
   EXPECT_EQ(started(*this, "2"), 2);
+}
+
+}  // namespace
+}  // namespace lexmoor::test
+
+namespace lexmoor::test {
+namespace {
+
+TEST_F(GameScenario, TheRatingPromptComesWithTheThirdPuzzleAndStopsNoClockUnderTheOverlay) {
+  start();
+  waitForPuzzle();
+  startPlaying();
+  game().replay();
+  host->advance(2000);
+  EXPECT_EQ(dump()["menuStatus"], "overblur") << "not with the second puzzle";
+  startPlaying();
+  game().replay();
+  host->advance(2000);
+  EXPECT_EQ(dump()["shownPuzzles"], 3);
+  EXPECT_EQ(dump()["menuStatus"], "rateScreen");
+  host->advance(3000);
+  EXPECT_EQ(dump()["time"], 0.0);
 }
 
 }  // namespace
