@@ -25,7 +25,9 @@ CalcWindow::CalcWindow(Lexmoor& sp)
   });
 }
 
-CalcWindow::~CalcWindow() { sp_.removeEventListener(onLanguage_); }
+CalcWindow::~CalcWindow() {
+  if (*spAlive_) sp_.removeEventListener(onLanguage_);
+}
 
 void CalcWindow::close() { fadeOut(true); }
 

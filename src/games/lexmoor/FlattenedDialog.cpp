@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/ui/AlphaFade.h"
+#include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/context/LanguageArt.h"
@@ -15,7 +16,7 @@
 namespace lexmoor {
 
 FlattenedDialog::FlattenedDialog(Lexmoor& sp, std::shared_ptr<rt::MovieClip> art, Layout layout)
-    : sp_(sp), art_(std::move(art)), layout_(std::move(layout)) {
+    : sp_(sp), spAlive_(sp.aliveToken()), art_(std::move(art)), layout_(std::move(layout)) {
   rt::Rectangle box = art_->getBounds(art_.get());
   double w = box.width, h = box.height;
   double s = layout_.drawScale;

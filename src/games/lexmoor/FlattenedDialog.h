@@ -58,6 +58,7 @@ class FlattenedDialog : public rt::Sprite {
   void disposeBitmap();
 
   Lexmoor& sp_;
+  std::shared_ptr<const bool> spAlive_;  // the controller normally outlives its windows
 
  private:
   std::shared_ptr<rt::MovieClip> art_;

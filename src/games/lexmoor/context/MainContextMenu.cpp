@@ -60,7 +60,7 @@ std::string rowLanguage() {
 
 }  // namespace
 
-MainContextMenu::MainContextMenu(Lexmoor& sp) : sp_(sp) {
+MainContextMenu::MainContextMenu(Lexmoor& sp) : sp_(sp), spAlive_(sp.aliveToken()) {
   setName("mainContextMenu");
   auto art = rt::Symbols::create("MainContextMenu");
   while (art->numChildren() > 0) addChild(art->getChildAt(0));
@@ -95,7 +95,7 @@ MainContextMenu::~MainContextMenu() {
   auto& scheduler = rt::Scheduler::instance();
   for (auto id : moverIds_) scheduler.removeFrameListener(id);
   if (followerId_) scheduler.removeFrameListener(followerId_);
-  sp_.removeEventListener(onLanguage_);
+  if (*spAlive_) sp_.removeEventListener(onLanguage_);
   hidden();
 }
 

@@ -68,6 +68,7 @@ class MainContextMenu : public rt::MovieClip {
   std::function<void()> actionFor(const std::string& childName);
 
   Lexmoor& sp_;
+  std::shared_ptr<const bool> spAlive_;  // the controller normally outlives its menu
   Row rows_[2];
   std::vector<std::pair<std::shared_ptr<rt::MovieClip>, std::vector<Item>>> lines_;
   std::shared_ptr<ResultButton> itemOver_;
