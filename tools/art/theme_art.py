@@ -700,10 +700,10 @@ def soccer(L, rng):
     post = f"M{n(L.gx - 8)},{n(L.gy + L.gh * 0.4)} L{n(L.gx - 8)},{n(ty)} L{n(L.gr + 8)},{n(ty)} L{n(L.gr + 8)},{n(L.gy + L.gh * 0.4)}"
     over.append(path(post, stroke="#00000055", sw=11, extra=' transform="translate(2,3)"'))
     over.append(path(post, stroke="#ffffff", sw=9))
-    # corner flags beside the word list
+    # corner flags beside the word list, clear of the grid
     for x in (6, 634):
-        over.append(rect(x - 1.5, L.ly - 30, 3, 40, "#f5f5f5"))
-        over.append(path(f"M{x},{n(L.ly - 30)} L{x + (18 if x < 320 else -18)},{n(L.ly - 24)} L{x},{n(L.ly - 18)} Z", "#f1c40f"))
+        over.append(rect(x - 1.5, L.ly + 4, 3, 40, "#f5f5f5"))
+        over.append(path(f"M{x},{n(L.ly + 4)} L{x + (18 if x < 320 else -18)},{n(L.ly + 10)} L{x},{n(L.ly + 16)} Z", "#f1c40f"))
     return defs, out, over
 
 
@@ -953,8 +953,6 @@ def beach(L, rng):
         return group([path("M0,0 C-14,-4 -16,-22 0,-26 C16,-22 14,-4 0,0 Z", c, "#b06a3b", 1.2)] +
                      [path(f"M0,-1 L{dx},-22", stroke="#b06a3b", sw=1, opacity=0.7) for dx in (-9, -4, 0, 4, 9)],
                      f"translate({n(x)},{n(y)}) scale({s})")
-    over.append(star(22, L.ly - 20, 14, "#ff8c42", 5, 0.45))
-    over.append(shell(622, L.ly - 8, 0.9, "#ffd9c2"))
     over.append(group([star(0, 0, 26, "#ff7b3a", 5, 0.45), star(0, 0, 26, "none", 5, 0.45).replace('fill="none"', 'fill="none" stroke="#c9531c" stroke-width="2"')]
                       + [circle(8 * math.cos(math.radians(a)), 8 * math.sin(math.radians(a)), 1.8, "#ffd0a8") for a in range(-90, 270, 72)],
                       f"translate(40,{n(H - 40)}) rotate(12)"))
