@@ -340,6 +340,15 @@ def coral(L, rng):
     out.append(fish(540, top * 0.62, 0.8, "#ff6f91", "#d94a6e", True))
     out.append(fish(300, top * 0.7, 0.7, "#7ee0ff", "#3fb6dd"))
     out += bubbles(rng, 14, 10, 630, 8, top)
+    # a sea turtle gliding across, where the screen has room above the grid
+    if top > 150:
+        shell = [f'<ellipse cx="0" cy="0" rx="34" ry="24" fill="#6b8f3a" stroke="#3e5a1e" stroke-width="2.5"/>']
+        shell += [path(f"M{n(x - 8)},{n(y)} l4,-7 h8 l4,7 l-4,7 h-8 Z", "#8fb356", "#3e5a1e", 1.5) for x, y in ((0, 0), (-16, -8), (16, -8), (-16, 8), (16, 8))]
+        fl = "#a7c47a"
+        turtle = [path("M18,-16 C32,-40 52,-40 50,-30 C40,-26 30,-18 22,-12 Z", fl), path("M18,16 C30,30 44,32 42,24 C34,20 28,16 22,12 Z", fl),
+                  path("M-22,-14 C-32,-26 -44,-26 -42,-18 Z", fl), path("M-22,14 C-32,26 -44,26 -42,18 Z", fl),
+                  f'<ellipse cx="42" cy="0" rx="13" ry="10" fill="{fl}"/>', circle(47, -3, 2.2, "#1b2a10"), path("M-32,0 L-44,-3 L-44,3 Z", fl)]
+        out.append(group(turtle + shell, f"translate(250,{n(top * 0.48)}) rotate(-8)"))
     # seaweed along both edges, behind the plates
     for x0 in (8, 632):
         for k in range(3):
@@ -632,6 +641,10 @@ def space(L, rng):
     out.append(f'<ellipse cx="520" cy="{n(py)}" rx="84" ry="16" fill="none" stroke="#ffd9a8" stroke-width="6" opacity="0.8" transform="rotate(-14 520 {n(py)})"/>')
     out.append(path(f"M478,{n(py - 2)} A46,46 0 0,1 562,{n(py - 16)}", "url(#spPlanet)", extra=f' transform="rotate(-14 520 {n(py)})"'))
     out.append(circle(96, top * 0.38, 28, "url(#spMoon)"))
+    # a comet with its tail
+    out.append(path(f"M420,{n(top * 0.18)} L300,{n(top * 0.08)}", stroke="#cfe8ff", sw=3, opacity=0.35))
+    out.append(path(f"M420,{n(top * 0.18)} L340,{n(top * 0.1)}", stroke="#ffffff", sw=2, opacity=0.6))
+    out.append(circle(420, top * 0.18, 3.5, "#ffffff"))
     for dx, dy, r in ((-8, -6, 6), (9, 5, 4), (-4, 12, 3)):
         out.append(circle(96 + dx, top * 0.38 + dy, r, "#6c7893", 0.6))
     # a little rocket on its way
