@@ -9,37 +9,26 @@
 
 #include "games/lexmoor/PuzzleGenerator.h"
 #include "games/lexmoor/WordPreparation.h"
+#include "games/lexmoor/vocabularies/VocabularyFactory.h"
 #include "runtime/time/Random.h"
 
 // The generator on the job it does in the game: fifteen words drawn from a large aggregate,
-// fresh memories, difficulty "2". Until the real lists land the words come from the system's
-// English spelling dictionary (hunspell-en-us), cut to the size of the game's largest aggregate.
+// fresh memories, difficulty "2". The words are the English list's aggregate (plain A-Z words,
+// so the peer benchmark can take exactly the same list).
 namespace {
 using namespace lexmoor;
 
-constexpr std::size_t kAggregateSize = 10000;
-constexpr const char* kDefaultDictionary = "/usr/share/hunspell/en_US.dic";
-
 bool plainWord(const std::string& w) {
-  return w.size() >= 3 && w.size() <= 10 && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  return w.size() >= 3 && w.size() <= 10 && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 const std::vector<std::string>& benchWords() {
   static const std::vector<std::string> words = [] {
-    const char* path = std::getenv("LEXMOOR_BENCH_DICT");
-    std::ifstream in(path ? path : kDefaultDictionary);
-    std::vector<std::string> all;
-    std::string line;
-    std::getline(in, line);  // the entry count
-    while (std::getline(in, line)) {
-      auto word = line.substr(0, line.find('/'));
-      if (!plainWord(word)) continue;  // proper names, abbreviations, apostrophes
-      std::transform(word.begin(), word.end(), word.begin(), [](char c) { return static_cast<char>(c - 'a' + 'A'); });
-      all.push_back(std::move(word));
-    }
-    const std::size_t step = std::max<std::size_t>(1, all.size() / kAggregateSize);
+    auto voc = VocabularyFactory::create("en");
+    const auto& top = voc->topCategories()[1];
     std::vector<std::string> sample;
-    for (std::size_t i = 0; i < all.size() && sample.size() < kAggregateSize; i += step) sample.push_back(all[i]);
+    for (auto& w : voc->getVocabulary(top, nlohmann::json::array({*voc->getSubcategories(top)})))
+      if (plainWord(w)) sample.push_back(std::move(w));
     // The peer driver runs on exactly this list.
     if (const char* out = std::getenv("LEXMOOR_BENCH_WORDS_OUT")) {
       std::ofstream file(out);
@@ -53,7 +42,7 @@ const std::vector<std::string>& benchWords() {
 void generatePuzzles(benchmark::State& state, int height) {
   const auto& words = benchWords();
   if (words.empty()) {
-    state.SkipWithError("no word source: install hunspell-en-us or set LEXMOOR_BENCH_DICT");
+    state.SkipWithError("the English word list is empty");
     return;
   }
   const auto prepared = WordPreparation::prepare(words, true, [](char32_t c) { return c; });

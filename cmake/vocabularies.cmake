@@ -9,7 +9,7 @@ function(lexmoor_vocabulary_tests)
   if(NOT BUILD_TESTING)
     return()
   endif()
-  add_test(NAME vocabularies.check COMMAND check-vocabularies ${CMAKE_CURRENT_SOURCE_DIR}/assets/vocabularies)
+  add_test(NAME vocabularies.check COMMAND check-vocabularies --require-all ${CMAKE_CURRENT_SOURCE_DIR}/assets/vocabularies)
   set(faulty ${CMAKE_CURRENT_SOURCE_DIR}/tests/data/vocabularies/faulty)
   set(cases
     "parse_error|en.txt:.*line 9: word before any subcategory"

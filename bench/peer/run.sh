@@ -13,7 +13,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target lexmoor_bench -j8 >/dev/null
 LEXMOOR_BENCH_WORDS_OUT="$work/words.txt" "$build/lexmoor_bench" --benchmark_filter=generatePuzzles \
   --benchmark_out="$work/ours.json" --benchmark_out_format=json
-[ -s "$work/words.txt" ] || { echo "no word list: install hunspell-en-us" >&2; exit 1; }
+[ -s "$work/words.txt" ] || { echo "no word list was written" >&2; exit 1; }
 
 (cd "$work" && npm init -y >/dev/null && npm install --silent --no-audit --no-fund @blex41/word-search >/dev/null)
 NODE_PATH="$work/node_modules" node "$root/bench/peer/peer-driver.js" "$work/words.txt" "$work/ours.json" "$puzzles"

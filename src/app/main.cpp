@@ -5,6 +5,7 @@
 
 #include "launch/CommandLine.h"
 #include "launch/StartUp.h"
+#include "runtime/config/Config.h"
 #include "runtime/device/NativeApplication.h"
 #include "runtime/host/SdlHost.h"
 #include "runtime/store/SharedObject.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   openTraceFile();
+  rt::Config::instance().loadFile(options->configFile.empty() ? rt::Config::defaultPath() : options->configFile);
   if (!options->storeFolder.empty()) rt::SharedObject::setStoreFolder(options->storeFolder);
   rt::NativeApplication::instance().setArguments(args);
   try {

@@ -41,6 +41,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       cl.storeFolder = *v;
+    } else if (a == "--config") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      cl.configFile = *v;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else {
@@ -52,9 +56,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 }
 
 const char* CommandLine::usage() {
-  return "usage: lexmoor [--size WIDTHxHEIGHT] [--store FOLDER]\n"
+  return "usage: lexmoor [--size WIDTHxHEIGHT] [--store FOLDER] [--config FILE]\n"
          "  --size   window size in pixels, and so the screen class (e.g. 640x960, 600x1000, 640x1136)\n"
-         "  --store  keep the stored state in FOLDER\n";
+         "  --store  keep the stored state in FOLDER\n"
+         "  --config read the settings file FILE instead of the default one\n";
 }
 
 }  // namespace lexmoor

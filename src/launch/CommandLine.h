@@ -5,12 +5,14 @@
 
 namespace lexmoor {
 
-// The program's options: --size WxH (window size in pixels; 0 x 0 = fit the screen) and
-// --store DIR (where stored state lives). Unknown options are errors.
+// The program's options: --size WxH (window size in pixels; 0 x 0 = fit the screen),
+// --store DIR (where stored state lives) and --config FILE (the settings file). Unknown options
+// are errors.
 struct CommandLine {
   int width = 0;
   int height = 0;
   std::string storeFolder;
+  std::string configFile;  // empty: the default settings file
   bool help = false;
 
   // Fills `error` and answers nothing when the arguments are wrong.

@@ -5,9 +5,11 @@
 #include <sstream>
 #include <vector>
 
+#include "driver/Scenes.h"
 #include "launch/StartUp.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/store/SharedObject.h"
 
 namespace lexmoor::scenario {
 namespace {
@@ -65,6 +67,16 @@ bool ScenarioRunner::runLine(const std::string& line, int number) {
     if (host_) return fail("size must come before anything else");
     if (!expect(2) || v[0] < 1 || v[1] < 1) return fail("size wants a width and a height");
     width_ = static_cast<int>(v[0]), height_ = static_cast<int>(v[1]);
+  } else if (command == "store") {
+    if (host_) return fail("store must come before anything else");
+    std::string name, payload;
+    in >> name;
+    std::getline(in, payload);
+    auto state = nlohmann::json::parse(payload, nullptr, false);
+    if (name.empty() || state.is_discarded()) return fail("store wants a name and a JSON payload");
+    auto so = rt::SharedObject::getLocal(name);
+    so->data["state"] = state;
+    so->flush();
   } else if (command == "wait") {
     if (!expect(1) || v[0] < 0) return fail("wait wants milliseconds");
     host().advance(v[0]);
@@ -89,6 +101,10 @@ bool ScenarioRunner::runLine(const std::string& line, int number) {
     if (command == "activate") host().activate();
     if (command == "dump") out_ << host().dump().dump() << "\n";
     if (command == "quit") quit_ = true;
+  } else if (command == "scene") {
+    std::string name, rest;
+    in >> name;
+    if (name.empty() || (in >> rest) || !showScene(host(), name)) return fail("unknown scene");
   } else if (command == "shot") {
     std::string name, rest;
     in >> name;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "games/FixtureWords.h"
+#include "games/lexmoor/vocabularies/VocabularyFactory.h"
 #include "games/lexmoor/DirectionTable.h"
 #include "games/lexmoor/PuzzleGenerator.h"
 #include "runtime/text/Utf8.h"
@@ -363,6 +364,44 @@ TEST_F(PuzzleGeneratorTest, NeverPlacedWordsComeBeforeCountedOnes) {
     ASSERT_FALSE(puzzle.tableWordsPlaced.empty());
     // On an empty grid every word of the chosen length matches, so a fresh one must win.
     EXPECT_TRUE(fresh.count(puzzle.tableWordsPlaced[0])) << puzzle.tableWordsPlaced[0] << ", seed " << seed;
+  }
+}
+
+// The same invariants on the real word lists' default categories, in each script.
+TEST_F(PuzzleGeneratorTest, RealWordListsKeepTheInvariants) {
+  struct ListCase {
+    const char* code;
+    int topIndex;
+  };
+  const ListCase lists[] = {{"de", 1}, {"ru", 1}, {"el", 0}, {"he", 0}, {"pl", 0}};
+  for (const auto& list : lists) {
+    auto voc = VocabularyFactory::create(list.code);
+    const auto& top = voc->topCategories()[static_cast<std::size_t>(list.topIndex)];
+    const auto words = voc->getVocabulary(top, nlohmann::json::array({*voc->getSubcategories(top)}));
+    const auto prepared = WordPreparation::prepare(words, true);
+    for (const auto& difficulty : {"0", "2"}) {
+      for (const int height : {9, 10}) {
+        PuzzleRequest request;
+        request.puzzleWidth = 10;
+        request.puzzleHeight = height;
+        request.displayForms = prepared.displayForms;
+        request.gridForms = prepared.gridForms;
+        request.specialLanguage = prepared.specialLanguage;
+        request.difficulty = difficulty;
+        request.vocabulary = top;
+        int full = 0;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+          rt::Random::seed(seed);
+          WordMemories fresh;
+          const auto puzzle = PuzzleGenerator::generate(request, fresh, kRandom);
+          SCOPED_TRACE(::testing::Message() << list.code << ", difficulty " << difficulty << ", 10x" << height
+                                            << ", seed " << seed);
+          expectSoundPuzzle(request, puzzle, words.size());
+          full += puzzle.wordsPlaced.size() == 15;
+        }
+        EXPECT_EQ(full, 40) << list.code << " difficulty " << difficulty << ", 10x" << height;
+      }
+    }
   }
 }
 

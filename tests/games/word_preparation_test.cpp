@@ -54,3 +54,12 @@ TEST(WordPreparation, DisplayAndGridForms) {
 }
 
 }  // namespace
+
+namespace {
+// With the runtime's own case mapping, a final sigma from the word list shows as a capital sigma.
+TEST(WordPreparationCaseMapping, FinalSigmaWithTheRealMapping) {
+  const std::vector<std::string> words{"\u039B\u039F\u0393\u039F\u03A2"};  // as getVocabulary upper-cases it
+  EXPECT_EQ(lexmoor::WordPreparation::prepare(words, true).displayForms[0], "\u039B\u039F\u0393\u039F\u03A3");
+  EXPECT_EQ(lexmoor::WordPreparation::prepare(words, false).displayForms[0], words[0]);
+}
+}  // namespace

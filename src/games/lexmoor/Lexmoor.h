@@ -5,40 +5,32 @@
 
 #include <nlohmann/json.hpp>
 
+#include "games/lexmoor/SavedGame.h"
 #include "runtime/display/MovieClip.h"
 
 namespace rt {
-class Bitmap;
 class Event;
-class SharedObject;
 class Sprite;
 class Timer;
-class Tween;
 }  // namespace rt
 
 namespace lexmoor {
 
 class CalcWindow;
+class GestureArm;
 class HelpScreen;
-class Interstitial;
-class MainContextMenu;
-class Menu;
 class NewGameScreen;
-class NewHighScore;
-class OverBlur;
 class RateScreen;
+class MainContextMenu;
+class OverBlur;
+class Interstitial;
+class Menu;
+class NewHighScore;
 class SearchTable;
 class Settings;
 class Statistics;
 class ToolPanel;
 class WordMemories;
-
-// A placed word's first cell and direction code ("EE", "SS", ...).
-struct WordPlace {
-  int x = 0;
-  int y = 0;
-  std::string direction;
-};
 
 // The game's controller: holds the puzzle view, the dimmers and every screen, and the screen state.
 class Lexmoor : public rt::MovieClip {
@@ -70,10 +62,13 @@ class Lexmoor : public rt::MovieClip {
   const std::vector<std::string>& tableWordsPlaced() const { return tableWordsPlaced_; }
   const std::vector<WordPlace>& wordsPlaceInfo() const { return wordsPlaceInfo_; }
   double timeLimit() const { return timeLimit_; }
+  const std::shared_ptr<rt::Sprite>& puzzleView() const { return puzzleView_; }
+  bool gameStarted() const { return gameStarted_; }
+  int shownPuzzles() const { return casee_; }
 
   std::shared_ptr<NewHighScore> facebookScore;
   std::shared_ptr<Statistics> stasi;
-  std::shared_ptr<rt::DisplayObject> fader, topFader, topFader2, topFader3;
+  std::shared_ptr<rt::Sprite> fader, topFader, topFader2, topFader3;
 
   // Life cycle.
   void focusIn(rt::Event* event = nullptr);
@@ -109,27 +104,59 @@ class Lexmoor : public rt::MovieClip {
   void showFacebookScoreStory(double place);
   void showFacebookTournamentStory(double place);
 
+  // Whether the start / continue overlay covers the puzzle now.
+  bool overlayShown() const;
+  // Starts a fade of a dimmer's alpha in its one slot; hides the dimmer at 0 when asked.
+  void fadeDimmer(const std::shared_ptr<rt::Sprite>& dimmer, double to, double seconds, bool hideAtEnd);
+
  private:
+  std::shared_ptr<rt::Sprite> makeDimmer() const;
+  void prepareWords();
+  void calculateTableOld();
+  void stackPuzzleLayers();
+  void coverWithOverlay(int type);
+  void showOnDimmer(const std::shared_ptr<rt::DisplayObject>& dialog, double fadeSeconds, double scale);
+  void onTop(const std::shared_ptr<rt::DisplayObject>& child);
+  void adaptBackground();
+  void replayTick();
+  bool overlayWaits() const;
+  void placeContextMenu();
+  template <typename Dialog>
+  void openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closingEvent, double fadeSeconds, double scale);
+  void endTutorial();
+
   double designWidth_, designHeight_;
   std::shared_ptr<rt::DisplayObjectContainer> keepOnTop_;
   std::shared_ptr<Settings> settings_;
-  std::shared_ptr<OverBlur> overBlur_;
-  std::shared_ptr<CalcWindow> calcWindow_;
-  std::shared_ptr<MainContextMenu> contextMenu_;
   std::shared_ptr<ToolPanel> myTools_;
   std::shared_ptr<SearchTable> searchTable_;
   std::shared_ptr<Menu> menu_;
+  std::shared_ptr<CalcWindow> calcWindow_;
+  std::shared_ptr<OverBlur> overBlur_;
+  std::shared_ptr<MainContextMenu> contextMenu_;
+  std::shared_ptr<GestureArm> gestureArm_;
+  rt::ListenerId tutorialTap_ = 0;
+  std::shared_ptr<NewGameScreen> newGameScreen_;
+  std::shared_ptr<RateScreen> rateScreen_;
+  std::shared_ptr<HelpScreen> helpScreen_;
   std::shared_ptr<Interstitial> interstitial_;
   std::shared_ptr<rt::Sprite> puzzleView_;
-  std::shared_ptr<rt::SharedObject> savedGame_;
+  std::unique_ptr<SavedGame> savedGame_;
+  std::unique_ptr<WordMemories> memories_;
+  std::unique_ptr<rt::Timer> toCalc_, checkReplay_;
 
   unsigned puzzleWidth_ = 10, puzzleHeight_ = 9;
+  int placeWords_ = 15;
+  std::vector<std::string> saveWords_, saveTableWords_;
   std::vector<std::vector<std::string>> table_;
   std::vector<std::string> wordsPlaced_, tableWordsPlaced_;
   std::vector<WordPlace> wordsPlaceInfo_;
+  std::optional<SavedPuzzle> resumed_;
   double timeLimit_ = 0;
+  int direction_ = 0;
   bool gameStarted_ = false;
   bool firstRun_ = true;
+  bool initialized_ = false;
   int casee_ = 0;
 };
 

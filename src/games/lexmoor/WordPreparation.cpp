@@ -1,8 +1,8 @@
 #include "games/lexmoor/WordPreparation.h"
 
 #include <algorithm>
-#include <array>
 
+#include "runtime/text/CaseMapping.h"
 #include "runtime/text/Utf8.h"
 
 namespace lexmoor {
@@ -10,16 +10,6 @@ namespace {
 constexpr char32_t kSharpS = U'\u00DF';
 constexpr char32_t kFinalSigma = U'\u03C2';
 constexpr char32_t kCapitalSigma = U'\u03A3';
-
-// First match wins; a script once detected stays for the rest of the source.
-const ScriptAlphabet* detectScript(char32_t c) {
-  static const std::array<const ScriptAlphabet*, 4> order{&ScriptAlphabet::hebrew(), &ScriptAlphabet::arabic(),
-                                                          &ScriptAlphabet::greek(), &ScriptAlphabet::cyrillic()};
-  for (const auto* a : order) {
-    if (a->contains(c)) return a;
-  }
-  return nullptr;
-}
 
 void appendLetter(std::u32string& form, char32_t c) {
   if (c == kSharpS) {
@@ -39,6 +29,10 @@ void capitaliseFinalSigma(std::u32string& display, std::u32string& grid, const W
 }
 }  // namespace
 
+PreparedWords WordPreparation::prepare(const std::vector<std::string>& words, bool uppercase) {
+  return prepare(words, uppercase, [](char32_t c) { return rt::toLowerCase(c); });
+}
+
 PreparedWords WordPreparation::prepare(const std::vector<std::string>& words, bool uppercase, const LowerCase& lower) {
   PreparedWords out;
   out.displayForms.reserve(words.size());
@@ -47,7 +41,9 @@ PreparedWords WordPreparation::prepare(const std::vector<std::string>& words, bo
     std::u32string display;
     std::u32string grid;
     for (char32_t c : rt::decodeUtf8(word)) {
-      if (const auto* detected = detectScript(c)) {
+      // A script once detected stays for the rest of the source.
+      if (auto script = ScriptAlphabet::detect(c)) {
+        const ScriptAlphabet* detected = &ScriptAlphabet::of(*script);
         out.alphabet = detected;
         out.specialLanguage = std::string(detected->name());
         out.r2LeftConsider = detected->rightToLeft();

@@ -22,6 +22,8 @@ class WordPreparation {
   using LowerCase = std::function<char32_t(char32_t)>;
 
   // words: upper-cased as the word list hands them out; uppercase: the letter-case setting.
+  static PreparedWords prepare(const std::vector<std::string>& words, bool uppercase);
+  // The same with another lower-case mapping (tests use a small one).
   static PreparedWords prepare(const std::vector<std::string>& words, bool uppercase, const LowerCase& lower);
 };
 

@@ -48,7 +48,11 @@ std::optional<int> frameNumber(std::string_view id) {
   return std::stoi(m[1].str());
 }
 
-bool isTextField(const std::string& tag, std::string_view id) { return tag == "text" && id.ends_with("_txt"); }
+// Names the game gives its fields without the suffix ("title", "text") are marked data-field.
+bool isTextField(const std::string& tag, pugi::xml_node n) {
+  std::string_view id = n.attribute("id").value();
+  return tag == "text" && !id.empty() && (id.ends_with("_txt") || n.attribute("data-field").as_bool());
+}
 
 std::string collapseSpace(std::string_view s) {
   std::string out;
@@ -135,7 +139,7 @@ class Parser {
         flush();
         if (frames.empty()) clip->framesAt = out.size();
         if (!frames.emplace(*frame, n).second) fail("frame" + std::to_string(*frame) + " appears twice");
-      } else if (isTextField(tag, id)) {
+      } else if (isTextField(tag, n)) {
         flush();
         out.push_back(text(n));
       } else if (tag == "g" && isName(id)) {
@@ -183,7 +187,7 @@ class Parser {
     for (pugi::xml_node n : g.children()) {
       std::string tag = localName(n);
       std::string_view id = n.attribute("id").value();
-      if (n.type() == pugi::node_element && (isTextField(tag, id) || (tag == "g" && (isName(id))))) structured = true;
+      if (n.type() == pugi::node_element && (isTextField(tag, n) || (tag == "g" && (isName(id))))) structured = true;
     }
     if (structured) {
       collect(g, p.children, &p);

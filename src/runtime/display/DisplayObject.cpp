@@ -343,39 +343,51 @@ void DisplayObject::paintCached(cairo_t* cr, const RenderState& state, double al
   cairo_matrix_t local = ctm;
   local.x0 -= wholeX;
   local.y0 -= wholeY;
+  // The cached region in device pixels (less the whole-pixel offset), with room for the filters.
+  Rectangle dev = contentBounds(Matrix::fromCairo(local));
+  if (dev.isEmpty()) return;
+  FilterPadding pad;
+  for (const auto& f : filters_) pad += f->padding();
+  int x0 = static_cast<int>(std::floor(dev.x)) - pad.left, y0 = static_cast<int>(std::floor(dev.y)) - pad.top;
+  int x1 = static_cast<int>(std::ceil(dev.right())) + pad.right;
+  int y1 = static_cast<int>(std::ceil(dev.bottom())) + pad.bottom;
+  if (x1 - x0 > kMaxCacheSide || y1 - y0 > kMaxCacheSide) {
+    // Too large to keep whole (a long list): keep what the clip shows, plus the filters' reach.
+    double cx0, cy0, cx1, cy1;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    cairo_restore(cr);
+    x0 = std::max(x0, static_cast<int>(std::floor(cx0 - wholeX)) - pad.left - pad.right);
+    y0 = std::max(y0, static_cast<int>(std::floor(cy0 - wholeY)) - pad.top - pad.bottom);
+    x1 = std::min({x1, static_cast<int>(std::ceil(cx1 - wholeX)) + pad.left + pad.right, x0 + kMaxCacheSide});
+    y1 = std::min({y1, static_cast<int>(std::ceil(cy1 - wholeY)) + pad.top + pad.bottom, y0 + kMaxCacheSide});
+    if (x1 <= x0 || y1 <= y0) return;
+  }
   if (!cache_) cache_ = std::make_unique<FilterCache>();
   FilterCache& c = *cache_;
   const bool fresh = c.surface && c.revision == revision_ && sameLinear(c.linear, local) &&
                      std::abs(c.fracX - local.x0) < 1e-6 && std::abs(c.fracY - local.y0) < 1e-6 &&
-                     c.quality == state.quality && c.withColor == applyColor;
+                     c.quality == state.quality && c.withColor == applyColor && c.originX == x0 &&
+                     c.originY == y0 && cairo_image_surface_get_width(c.surface) == x1 - x0 &&
+                     cairo_image_surface_get_height(c.surface) == y1 - y0;
   if (!fresh) {
     if (c.surface) cairo_surface_destroy(c.surface);
-    c.surface = nullptr;
     c.revision = revision_, c.linear = local, c.fracX = local.x0, c.fracY = local.y0;
     c.quality = state.quality, c.withColor = applyColor;
-    Rectangle dev = contentBounds(Matrix::fromCairo(local));
-    if (!dev.isEmpty()) {
-      FilterPadding pad;
-      for (const auto& f : filters_) pad += f->padding();
-      c.originX = static_cast<int>(std::floor(dev.x)) - pad.left;
-      c.originY = static_cast<int>(std::floor(dev.y)) - pad.top;
-      int w = static_cast<int>(std::ceil(dev.right())) + pad.right - c.originX;
-      int h = static_cast<int>(std::ceil(dev.bottom())) + pad.bottom - c.originY;
-      if (w > 0 && h > 0 && w <= kMaxCacheSide && h <= kMaxCacheSide) {
-        c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        cairo_t* sub = cairo_create(c.surface);
-        cairo_translate(sub, -c.originX, -c.originY);
-        cairo_transform(sub, &local);
-        RenderState inner = state;
-        inner.alpha = 1;
-        renderContent(sub, inner);
-        cairo_destroy(sub);
-        cairo_surface_flush(c.surface);
-        for (const auto& f : filters_) f->apply(c.surface);
-        if (applyColor) colorTransform_.applyToSurface(c.surface);
-        cairo_surface_mark_dirty(c.surface);
-      }
-    }
+    c.originX = x0, c.originY = y0;
+    c.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+    cairo_t* sub = cairo_create(c.surface);
+    cairo_translate(sub, -c.originX, -c.originY);
+    cairo_transform(sub, &local);
+    RenderState inner = state;
+    inner.alpha = 1;
+    renderContent(sub, inner);
+    cairo_destroy(sub);
+    cairo_surface_flush(c.surface);
+    for (const auto& f : filters_) f->apply(c.surface);
+    if (applyColor) colorTransform_.applyToSurface(c.surface);
+    cairo_surface_mark_dirty(c.surface);
   }
   if (!c.surface) return;
   // Pattern space is the cache's pixels: user -> device -> minus the cache's device origin.

@@ -97,6 +97,7 @@ void Stage::moveOverTo(const std::shared_ptr<DisplayObject>& target, double x, d
 
 void Stage::pointerDown(double x, double y) {
   pressed_ = true;
+  mouseX_ = x, mouseY_ = y;
   auto t = targetAt(x, y);
   pressTarget_ = t;
   moveOverTo(t, x, y);
@@ -105,6 +106,7 @@ void Stage::pointerDown(double x, double y) {
 
 void Stage::pointerMove(double x, double y) {
   if (!pressed_) return;  // no finger, no pointer: hovering reports nothing
+  mouseX_ = x, mouseY_ = y;
   auto t = targetAt(x, y);
   moveOverTo(t, x, y);
   send(t, MouseEvent::MOUSE_MOVE, x, y);
@@ -113,6 +115,7 @@ void Stage::pointerMove(double x, double y) {
 void Stage::pointerUp(double x, double y) {
   if (!pressed_) return;
   pressed_ = false;
+  mouseX_ = x, mouseY_ = y;
   auto t = targetAt(x, y);
   auto pressed = pressTarget_.lock();
   pressTarget_.reset();

@@ -38,6 +38,9 @@ class Stage : public DisplayObjectContainer {
   bool keyDown(std::uint32_t keyCode);
   bool keyUp(std::uint32_t keyCode);
   bool isPointerDown() const { return pressed_; }
+  // Where the finger was last seen, in stage pixels.
+  double mouseX() const { return mouseX_; }
+  double mouseY() const { return mouseY_; }
 
   // The object that would receive a press at this point (the stage itself when nothing else).
   DisplayObject* hitTarget(double x, double y);
@@ -57,6 +60,7 @@ class Stage : public DisplayObjectContainer {
   std::uint32_t color_ = 0xFFFFFF;
   std::weak_ptr<DisplayObject> focus_;
   bool pressed_ = false;
+  double mouseX_ = 0, mouseY_ = 0;
   std::weak_ptr<DisplayObject> pressTarget_;
   std::weak_ptr<DisplayObject> overTarget_;
 };

@@ -6,12 +6,14 @@
 
 #include "runtime/device/NativeApplication.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/sound/SoundMixer.h"
 #include "runtime/time/Scheduler.h"
 
 namespace rt {
 
 HeadlessHost::HeadlessHost(int width, int height) : Host(width, height), clock_(Scheduler::installVirtual()) {
   NativeApplication::instance().reset();
+  SoundMixer::instance().setSilent(true);  // no sound device here, and tests must not need one
 }
 
 void HeadlessHost::advance(double ms) { Scheduler::instance().advance(ms); }

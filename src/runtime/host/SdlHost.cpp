@@ -6,10 +6,31 @@
 
 #include "runtime/device/NativeApplication.h"
 #include "runtime/display/KeyboardEvent.h"
+#include "runtime/text/TextEvent.h"
+#include "runtime/text/TextField.h"
 #include "runtime/time/Scheduler.h"
 #include "runtime/trace/Trace.h"
 
 namespace rt {
+namespace {
+// Esc and F1 stand for the phone's back and menu keys; the editing keys reach input fields.
+std::uint32_t keyCodeOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE: return Keyboard::BACK;
+    case SDLK_F1: return Keyboard::MENU;
+    case SDLK_BACKSPACE: return TextEditKeys::BACKSPACE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return TextEditKeys::ENTER;
+    case SDLK_END: return TextEditKeys::END;
+    case SDLK_HOME: return TextEditKeys::HOME;
+    case SDLK_LEFT: return TextEditKeys::LEFT;
+    case SDLK_RIGHT: return TextEditKeys::RIGHT;
+    case SDLK_DELETE: return TextEditKeys::DELETE;
+    default: return 0;
+  }
+}
+}  // namespace
+
 namespace {
 constexpr int kDesignWidth = 640, kDesignHeight = 1136;
 
@@ -86,10 +107,9 @@ void SdlHost::handle(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      std::uint32_t code = e.key.keysym.sym == SDLK_ESCAPE ? Keyboard::BACK
-                           : e.key.keysym.sym == SDLK_F1   ? Keyboard::MENU
-                                                           : 0;
-      if (!code || e.key.repeat) break;
+      std::uint32_t code = keyCodeOf(e.key.keysym.sym);
+      bool editKey = code != Keyboard::BACK && code != Keyboard::MENU;
+      if (!code || (e.key.repeat && !editKey)) break;
       if (e.type == SDL_KEYUP) {
         stage_->keyUp(code);
       } else if (!stage_->keyDown(code) && code == Keyboard::BACK) {
@@ -97,6 +117,7 @@ void SdlHost::handle(const SDL_Event& e) {
       }
       break;
     }
+    case SDL_TEXTINPUT: sendTextInput(*stage_, e.text.text); break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -12,9 +12,10 @@
 
 namespace rt {
 
+// Never destroyed, like the scheduler: static sounds release their channels here at exit.
 SoundMixer& SoundMixer::instance() {
-  static SoundMixer mixer;
-  return mixer;
+  static auto* mixer = new SoundMixer;
+  return *mixer;
 }
 
 void SoundMixer::setSilent(bool silent) {

@@ -9,9 +9,10 @@
 
 namespace rt {
 namespace {
+// Never destroyed: objects with static lifetime (shared sounds) still stop their timers at exit.
 std::unique_ptr<Scheduler>& current() {
-  static std::unique_ptr<Scheduler> s;
-  return s;
+  static auto* s = new std::unique_ptr<Scheduler>;
+  return *s;
 }
 std::function<void()>& frameHook() {
   static std::function<void()> hook;

@@ -4,7 +4,6 @@
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/Vocabulary.h"
 #include "games/lexmoor/themes/ThemeInstance.h"
-#include "runtime/assets/EmbeddedAssets.h"
 #include "runtime/display/ColorTransform.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/store/SharedObject.h"
@@ -37,7 +36,6 @@ class SettingsStoreTest : public lexmoor::test::RuntimeFixture {
 };
 
 TEST_F(SettingsStoreTest, FirstStartOnABrazilianDeviceInOctober) {
-  if (!rt::findAsset("vocabularies/pt.txt")) GTEST_SKIP() << "the Portuguese list is not in this build yet";
   clock->setLocalDate(2026, 10, 3);
   auto settings = start("pt-BR");
   EXPECT_EQ(lexmoor::Settings::chosenLanguage, "pt");

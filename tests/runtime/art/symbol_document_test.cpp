@@ -162,3 +162,13 @@ TEST(SymbolDocument, AnonymousRunsRenderTheirOwnElementsOnly) {
 }
 
 }  // namespace
+
+TEST(SymbolDocument, ATextWithAPlainNameIsAFieldOnlyWhenMarked) {
+  auto doc = rt::SymbolDocument::parse("Row", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="40">
+      <text id="title" data-field="true" x="4" y="20">Title</text>
+      <text id="caption" x="4" y="36">drawn as art</text></svg>)");
+  const auto* title = child(doc->root().children, "title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->kind, rt::SymbolPiece::Kind::Text);
+  EXPECT_EQ(child(doc->root().children, "caption"), nullptr);
+}

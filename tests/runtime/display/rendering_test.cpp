@@ -184,6 +184,22 @@ TEST_F(RenderingTest, FilteredStillObjectIsRenderedOnce) {
   EXPECT_EQ(counted->renders, 3);
 }
 
+TEST_F(RenderingTest, CachedContentTallerThanACacheCanHoldStillShows) {
+  auto list = std::make_shared<rt::Sprite>();
+  list->addChild(square(0, 0, 10, 0x0000FF));
+  list->addChild(square(0, 9990, 10, 0x00FF00));  // a very long list
+  list->setCacheAsBitmap(true);
+  rt::Sprite root;
+  root.addChild(list);
+  BitmapData bmp(20, 20, true, 0);
+  bmp.draw(root);
+  EXPECT_EQ(bmp.getPixel32(5, 5), 0xFF0000FFu);
+  list->setY(-9985);  // scrolled to its end
+  bmp.fillRect(bmp.rect(), 0);
+  bmp.draw(root);
+  EXPECT_EQ(bmp.getPixel32(5, 10), 0xFF00FF00u);
+}
+
 TEST_F(RenderingTest, MaskClipsDrawing) {
   rt::Sprite root;
   auto content = root.addChild(square(0, 0, 40));

@@ -11,6 +11,7 @@
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/host/SdlHost.h"
+#include "runtime/text/TextField.h"
 #include "support/TestSupport.h"
 
 // Runs under SDL's dummy video driver (set for every test by ctest).
@@ -115,4 +116,19 @@ TEST_F(SdlHostTest, AStillStageIsUploadedOnce) {
   EXPECT_EQ(host->uploads(), 2);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(SdlHostTest, TypingReachesTheFocusedInputField) {
+  auto field = host->stage().addChild(std::make_shared<rt::TextField>());
+  field->setType(rt::TextFieldType::Input);
+  host->stage().setFocus(field);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof(text.text.text), "%s", "Moor");
+  SDL_PushEvent(&text);
+  pushKey(SDLK_BACKSPACE);
+  EXPECT_TRUE(host->pump());
+  EXPECT_EQ(field->text(), "Moo");
+}
 }  // namespace

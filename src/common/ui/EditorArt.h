@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace rt {
+class DisplayObject;
+class DisplayObjectContainer;
+class MovieClip;
+class TextField;
+}  // namespace rt
+
+namespace lexmoor {
+
+// Finding the named children of editor-made art, and handing a placed clip over to the class
+// that drives it (a button, a switch, a check mark).
+class EditorArt {
+ public:
+  // Null when there is no child of that name or it is not of that kind.
+  static std::shared_ptr<rt::MovieClip> clip(const rt::DisplayObjectContainer& parent, const std::string& name);
+  static std::shared_ptr<rt::TextField> text(const rt::DisplayObjectContainer& parent, const std::string& name);
+
+  // `owner` takes the art's name, place, alpha and visibility; the art leaves its parent and
+  // becomes owner's child at the origin. Placing the owner is the caller's business.
+  static void adopt(rt::DisplayObjectContainer& owner, const std::shared_ptr<rt::DisplayObject>& art);
+
+  // Puts `replacement` where the named child stands (same index, name and place) and removes
+  // the child. False, and nothing changes, when there is no such child.
+  static bool replace(rt::DisplayObjectContainer& parent, const std::string& name,
+                      const std::shared_ptr<rt::DisplayObject>& replacement);
+};
+
+}  // namespace lexmoor

@@ -1,0 +1,86 @@
+#include "common/ui/buttons/BaseButton.h"
+
+#include <cmath>
+
+#include "common/ui/diverse/AudioDialog.h"
+#include "common/ui/diverse/SoundObject.h"
+#include "games/lexmoor/LexmoorMain.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+
+namespace lexmoor {
+namespace {
+void freeBitmap(std::shared_ptr<rt::Bitmap>& bitmap) {
+  if (!bitmap) return;
+  if (bitmap->bitmapData()) bitmap->bitmapData()->dispose();
+  bitmap.reset();
+}
+}  // namespace
+
+BaseButton::BaseButton() : release_(*this, [this](rt::Event& e) { out(&e); }) {
+  addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { dispatchEvent(INTERACTION); });
+  addEventListener(rt::MouseEvent::MOUSE_OVER, [this](rt::Event& e) { over(&e); });
+  addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) { over(&e); });
+  addEventListener(rt::MouseEvent::MOUSE_OUT, [this](rt::Event& e) { out(&e); });
+  setMouseChildren(false);
+}
+
+BaseButton::~BaseButton() {
+  freeBitmap(normal_);
+  freeBitmap(pressed_);
+}
+
+std::shared_ptr<rt::Bitmap> BaseButton::drawFrame(rt::DisplayObject& container, rt::MovieClip& v, int frame) {
+  v.gotoAndStop(frame);
+  auto w = static_cast<int>(std::ceil(container.width() + 10));
+  auto h = static_cast<int>(std::ceil(container.height() + 10));
+  auto data = std::make_shared<rt::BitmapData>(std::max(1, w), std::max(1, h), true, 0);
+  data->draw(container, rt::Matrix(), nullptr, rt::StageQuality::High);
+  auto bitmap = std::make_shared<rt::Bitmap>(data, true);
+  bitmap->setScaleX(1 / kLookScale);
+  bitmap->setScaleY(1 / kLookScale);
+  return bitmap;
+}
+
+void BaseButton::takeSprite(const std::shared_ptr<rt::MovieClip>& v) {
+  if (!v || v == taken_) return;
+  removeChildren();
+  taken_ = v;
+
+  auto container = std::make_shared<rt::Sprite>();
+  container->addChild(v);
+  v->setScaleX(kLookScale);
+  v->setScaleY(kLookScale);
+  freeBitmap(normal_);
+  freeBitmap(pressed_);
+  rt::Stage* stage = LexmoorMain::astage;
+  if (stage) stage->setQuality(rt::StageQuality::High);
+  normal_ = drawFrame(*container, *v, 1);
+  pressed_ = drawFrame(*container, *v, 2);
+  if (stage) stage->setQuality(rt::StageQuality::Low);
+  container->removeChildren();
+
+  addChild(pressed_);
+  addChild(normal_);
+  pressed_->setVisible(false);
+}
+
+void BaseButton::over(rt::Event*) {
+  if (!pressed_ || !normal_) return;
+  if (!pressed_->visible()) {
+    if (auto sound = AudioDialog::tapSound2) sound->playSound();
+  }
+  pressed_->setVisible(true);
+  normal_->setVisible(false);
+}
+
+void BaseButton::out(rt::Event*) {
+  if (!pressed_ || !normal_) return;
+  pressed_->setVisible(false);
+  normal_->setVisible(true);
+}
+
+}  // namespace lexmoor

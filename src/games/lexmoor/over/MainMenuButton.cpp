@@ -1,0 +1,94 @@
+#include "games/lexmoor/over/MainMenuButton.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "games/lexmoor/Settings.h"
+#include "runtime/art/Symbols.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/text/TextField.h"
+
+namespace lexmoor {
+
+namespace {
+
+constexpr int kPlates = 5;
+
+std::shared_ptr<rt::BitmapData> drawPlate(int number) {
+  auto art = rt::Symbols::create("mainmenubuttonunpressed" + std::to_string(number));
+  rt::Rectangle box = art->getBounds(art.get());
+  auto pixels = std::make_shared<rt::BitmapData>(std::max(1, static_cast<int>(std::ceil(box.x + box.width))),
+                                                 std::max(1, static_cast<int>(std::ceil(box.y + box.height))), true, 0);
+  pixels->draw(*art);
+  return pixels;
+}
+
+}  // namespace
+
+MainMenuButton::MainMenuButton(const std::string& text, int col) : DefaultButton(std::make_shared<rt::MovieClip>(), true) {
+  setName("mainMenuButton");
+  std::shared_ptr<rt::BitmapData> normal[kPlates + 1], pressed[kPlates + 1];
+  for (int i = 1; i <= kPlates; ++i) {
+    normal[i] = drawPlate(i);
+    pressed[i] = drawPlate(i);
+  }
+
+  auto fieldPtr = std::make_shared<rt::TextField>();
+  rt::TextField& field = *fieldPtr;
+  field.setWidth(700);
+  field.setHeight(kTextHeight);
+  field.setAdvancedAntiAlias(true);
+  field.setText(text);
+  rt::TextFormat format;
+  bool russian = Settings::chosenLanguage == "ru";
+  format.font = russian ? "Quillory" : "Bearpaw";
+  format.size = russian ? 61 : 110;
+  format.color = static_cast<std::uint32_t>(col);
+  format.align = rt::TextAlign::Left;
+  field.setTextFormat(format);
+
+  std::optional<rt::Rectangle> last;
+  for (std::size_t i = field.length(); i-- > 0 && !last;) last = field.getCharBoundaries(i);
+  if (!last) return;  // nothing to show, nothing to tap
+
+  int textWidth = static_cast<int>(std::ceil(last->x + last->width + 10));
+  textPixels_ = std::make_shared<rt::BitmapData>(textWidth, static_cast<int>(kTextHeight), true, 0);
+  textPixels_->draw(field);
+  bitmap_ = std::make_shared<rt::Bitmap>(textPixels_, true);
+
+  plate_ = 1;
+  for (int i = 2; i <= kPlates; ++i) {
+    if (std::abs(normal[i]->width() - (75.0 + textWidth)) < std::abs(normal[plate_]->width() - (75.0 + textWidth))) plate_ = i;
+  }
+  platePixels_ = normal[plate_];
+  b = std::make_shared<rt::Bitmap>(platePixels_, true);
+  auto pressLook = std::make_shared<rt::MovieClip>();
+  pressLook->addChild(std::make_shared<rt::Bitmap>(pressed[plate_], true));
+
+  addChild(b);
+  addChild(pressLook);
+  addChild(bitmap_);
+  bitmap_->setX(6 + platePixels_->width() / 2.0 - textWidth / 2.0);
+  bitmap_->setY(russian ? 29 : 33);
+  specialConstruct(pressLook);
+}
+
+MainMenuButton::~MainMenuButton() = default;
+
+void MainMenuButton::setButtAlpha(double a) {
+  if (b) b->setAlpha(a);
+}
+
+void MainMenuButton::dispose() {
+  if (textPixels_) textPixels_->dispose();
+  if (platePixels_) platePixels_->dispose();
+  removeHandlers();
+  removeChildren();
+  press.reset();
+  unpress.reset();
+  b.reset();
+}
+
+}  // namespace lexmoor

@@ -1,0 +1,117 @@
+#include "games/lexmoor/statistics/Statistics.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "games/lexmoor/Settings.h"
+#include "runtime/store/SharedObject.h"
+#include "runtime/time/Clock.h"
+#include "runtime/time/Scheduler.h"
+
+namespace lexmoor {
+namespace {
+using nlohmann::json;
+
+constexpr std::int64_t kDayMs = 86'400'000;
+constexpr std::int64_t kWeekMs = 604'800'000;
+
+bool numbers(const json& v, std::size_t size) {
+  if (!v.is_array() || v.size() != size) return false;
+  for (const auto& e : v)
+    if (!e.is_number()) return false;
+  return true;
+}
+
+bool validGraph(const json& v) {
+  return v.is_array() && v.size() == 5 && v[0].is_array() && v[1].is_array() && v[2].is_array() && v[3].is_number() &&
+         v[4].is_number() && numbers(v[0], v[0].size()) && numbers(v[1], v[1].size()) && numbers(v[2], v[2].size()) &&
+         !v[1].empty() && !v[2].empty();
+}
+
+json load(const std::string& name, bool (*valid)(const json&), const json& fallback) {
+  auto so = rt::SharedObject::getLocal(name);
+  if (so->data.contains("state") && valid(so->data["state"])) return so->data["state"];
+  return fallback;
+}
+
+void write(const std::string& name, const json& state) {
+  auto so = rt::SharedObject::getLocal(name);
+  so->data["state"] = state;
+  so->flush();
+}
+}  // namespace
+
+Statistics::Statistics(Lexmoor& controller) : controller_(controller) {
+  setName("statistics");
+  loadShared(Settings::difficulty);
+}
+
+void Statistics::loadShared(const std::string& d) {
+  const int week = getWeekNo();
+  json tenZeros = json::array();
+  for (int i = 0; i < 10; ++i) tenZeros.push_back(0);
+  stasiGen = load("mystasi3" + d, [](const json& v) { return numbers(v, 6); }, json::array({-1, -1, -1, -1, 0, 0}));
+  stasiPuzzlesStarted = load("mystasiStarted3" + d, [](const json& v) { return numbers(v, 1); }, json::array({0}));
+  stasiWords = load("mystasiWords3" + d, [](const json& v) { return numbers(v, 1); }, json::array({0}));
+  graphData = load("graphdata4" + d, validGraph, json::array({json::array(), tenZeros, tenZeros, week, week}));
+}
+
+void Statistics::addOnePuzzle(const std::string& d) {
+  loadShared(d);
+  stasiPuzzlesStarted[0] = stasiPuzzlesStarted[0].get<double>() + 1;
+  write("mystasiStarted3" + d, stasiPuzzlesStarted);
+}
+
+void Statistics::addOneWord(const std::string& d) {
+  loadShared(d);
+  stasiWords[0] = stasiWords[0].get<double>() + 1;
+  write("mystasiWords3" + d, stasiWords);
+  countInWeek(graphData[1], graphData[4], getWeekNo());
+  write("graphdata4" + d, graphData);
+}
+
+void Statistics::addStatistics(double gameTime, bool isHints, const std::string& d, Lexmoor*) {
+  loadShared(d);
+  if (!isHints) {
+    auto& recent = graphData[0];
+    if (recent.size() >= 5) recent.erase(recent.begin());
+    recent.push_back(gameTime);
+  }
+  countInWeek(graphData[2], graphData[3], getWeekNo());
+  write("graphdata4" + d, graphData);
+  const std::size_t sum = isHints ? 1 : 0, best = isHints ? 3 : 2, count = isHints ? 5 : 4;
+  const double oldSum = stasiGen[sum].get<double>(), oldBest = stasiGen[best].get<double>();
+  stasiGen[sum] = oldSum > 0 ? oldSum + gameTime : gameTime;
+  stasiGen[count] = stasiGen[count].get<double>() + 1;
+  stasiGen[best] = oldBest > 0 ? std::min(oldBest, gameTime) : gameTime;
+  write("mystasi3" + d, stasiGen);
+  // The upload of these figures to the score server arrives with the statistics screen.
+}
+
+void Statistics::countInWeek(json& series, json& week, int current) {
+  if (week.get<double>() == current) {
+    series.back() = series.back().get<double>() + 1;
+    return;
+  }
+  int gap = std::abs(static_cast<int>(week.get<double>()) - current);
+  if (gap > 10) gap = 11;
+  for (int i = 0; i < gap - 1; ++i) series.push_back(0);
+  while (series.size() > 11) series.erase(series.begin());
+  series.push_back(1);
+  week = current;
+}
+
+int Statistics::getWeekNo() {
+  const rt::Clock& clock = rt::Scheduler::instance().clock();
+  const std::int64_t now = clock.wallMs();
+  const rt::LocalDate local = clock.localDate();
+  // The local offset from the clock's own fields, so tests on the virtual clock need no zone.
+  const std::int64_t offset =
+      rt::wallMsOfUtc(local.year, local.month, local.day, local.hour, local.minute, local.second) - (now - now % 1000);
+  const std::int64_t lastDecember = rt::wallMsOfUtc(local.year - 1, 12, 31);
+  const int weekday = rt::utcDateOf(lastDecember).weekday;  // 0 = Sunday
+  const std::int64_t monday = lastDecember - offset - static_cast<std::int64_t>((weekday + 6) % 7) * kDayMs;
+  return static_cast<int>(std::floor(1 + static_cast<double>(now - monday) / kWeekMs));
+}
+
+}  // namespace lexmoor

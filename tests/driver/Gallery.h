@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+
+namespace rt {
+class DisplayObjectContainer;
+}
+
+namespace lexmoor::scenario {
+
+// Every button family in its normal and its pressed look, the switch, tick and language clip.
+std::shared_ptr<rt::DisplayObjectContainer> buildGallery(int width, int height);
+// The audio dialog over its dimmer, as the settings screen shows it.
+std::shared_ptr<rt::DisplayObjectContainer> buildAudioDialogScene(int width, int height);
+
+}  // namespace lexmoor::scenario
