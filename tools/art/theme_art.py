@@ -302,9 +302,10 @@ def oktoberfest(L, rng):
     hy = top * 0.52 + 42
     heart = f"M0,{n(hy + 62)} C-90,{n(hy + 10)} -60,{n(hy - 30)} 0,{n(hy - 2)} C60,{n(hy - 30)} 90,{n(hy + 10)} 0,{n(hy + 62)} Z"
     if top - hy > 40:
-        out.append(path(f"M-16,{n(hy - 18)} L0,{n(hy - 4)} L16,{n(hy - 18)}", stroke="#c0392b", sw=2, extra=' transform="translate(320,0)"'))
+        out.append(path(f"M-34,{n(hy - 24)} C-30,{n(hy - 6)} -20,{n(hy)} -12,{n(hy + 2)} M34,{n(hy - 24)} C30,{n(hy - 6)} 20,{n(hy)} 12,{n(hy + 2)}",
+                        stroke="#c0392b", sw=2.5, extra=' transform="translate(320,0)"'))
         out.append(group([path(heart, "#a65a24", "#7a3b10", 3),
-                          path(heart, "none", "#fff3e0", 2.5, extra=' stroke-dasharray="4 5" transform="translate(0,6) scale(0.82) translate(0,3)"'),
+                          path(heart, "none", "#fff3e0", 2.5, extra=f' stroke-dasharray="4 5" transform="translate(0,{n(hy + 18)}) scale(0.8) translate(0,{n(-hy - 18)})"'),
                           circle(-18, hy + 20, 5, "#e74c3c"), circle(18, hy + 20, 5, "#2ecc71"), circle(0, hy + 34, 5, "#f1c40f")],
                          "translate(320,0)"))
     # a cream paper plate with a blue-white rim for the grid, the same for the word list
@@ -696,8 +697,10 @@ def soccer(L, rng):
     tb = L.lb + 14
     out.append(rect(0, tb, W, H - tb, "#e9eef2"))
     out.append(rect(0, tb, W, 6, "#0b114a"))
-    for x, c in ((0, "#dfe8ef"), (214, "#f4f7f9"), (427, "#dfe8ef")):
+    for x, c, band in ((0, "#dfe8ef", "#e74c3c"), (214, "#f4f7f9", "#2e86de"), (427, "#dfe8ef", "#27ae60")):
         out.append(rect(x, tb + 6, 213, H - tb - 6, c))
+        out.append(rect(x + 12, tb + 12, 189, 6, band, 3))
+        out.append(rect(x + 12, H - 22, 189, 6, band, 3, 0.6))
     out.append(rect(0, H - 8, W, 8, "#0b114a"))
     out.append(ball(596, H - 46, 26))
     # over: goal with net above the grid's top row and posts beside it
