@@ -452,10 +452,11 @@ def jungle(L, rng):
     # layers of foliage, darker behind
     greens = ["#174a1b", "#236b28", "#31893a", "#4fa845"]
     for layer, colour in enumerate(greens):
-        for k in range(9):
+        for k in range(8):
             x = rng.uniform(-30, 670)
             y = rng.uniform(-20, L.gy - 10)
-            out.append(leaf(x, y, rng.uniform(0, 360), rng.uniform(60, 120), colour, "#0d2e10"))
+            # the far layers lie in shadow: no veins to see, and fewer elements to draw
+            out.append(leaf(x, y, rng.uniform(0, 360), rng.uniform(60, 120), colour, "#0d2e10" if layer >= 2 else None))
     for x in (40, 190, 330, 470, 600):
         y1 = rng.uniform(L.gy * 0.4, L.gy - 24)
         out.append(path(f"M{x},0 C{x + 20},{n(y1 * 0.4)} {x - 20},{n(y1 * 0.7)} {x + 6},{n(y1)}", stroke="#5a3d1e", sw=3))
