@@ -39,20 +39,25 @@ const std::vector<std::string>& benchWords() {
   return words;
 }
 
-void generatePuzzles(benchmark::State& state, int height) {
+// changingSource: every puzzle comes from a source other than the one before (the first puzzle
+// after the player picks another category), so nothing the generator keeps per source helps.
+void generatePuzzles(benchmark::State& state, int height, bool changingSource) {
   const auto& words = benchWords();
   if (words.empty()) {
     state.SkipWithError("the English word list is empty");
     return;
   }
   const auto prepared = WordPreparation::prepare(words, true, [](char32_t c) { return c; });
-  const PuzzleRequest request{.puzzleWidth = 10,
+  PuzzleRequest request{.puzzleWidth = 10,
                               .puzzleHeight = height,
                               .displayForms = prepared.displayForms,
                               .gridForms = prepared.gridForms,
                               .specialLanguage = "",
                               .difficulty = "2",
                               .vocabulary = "All"};
+  auto other = request;
+  other.gridForms.pop_back();
+  other.displayForms.pop_back();
   const PuzzleGenerator::RandomSource random = [] { return rt::Random::next(); };
 
   std::vector<double> millis;
@@ -62,7 +67,8 @@ void generatePuzzles(benchmark::State& state, int height) {
     rt::Random::seed(seed++);
     WordMemories memories;
     const auto start = std::chrono::steady_clock::now();
-    auto puzzle = PuzzleGenerator::generate(request, memories, random);
+    const auto& source = changingSource && seed % 2 == 0 ? other : request;
+    auto puzzle = PuzzleGenerator::generate(source, memories, random);
     const auto stop = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(puzzle);
     millis.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
@@ -76,7 +82,8 @@ void generatePuzzles(benchmark::State& state, int height) {
   state.counters["words"] = static_cast<double>(words.size());
 }
 
-BENCHMARK_CAPTURE(generatePuzzles, grid10x10, 10)->Iterations(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(generatePuzzles, grid10x9, 9)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(generatePuzzles, grid10x10, 10, false)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(generatePuzzles, grid10x9, 9, false)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(generatePuzzles, newSource10x10, 10, true)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cmath>
+#include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "games/lexmoor/DirectionTable.h"
+#include "games/lexmoor/PatternLayout.h"
+#include "games/lexmoor/WordIndex.h"
 #include "runtime/text/Utf8.h"
 
 namespace lexmoor {
@@ -21,7 +24,7 @@ constexpr double kBordFewWords = 0.5;
 constexpr std::size_t kFewWords = 50;
 const std::array<int, 13> kInitPatt{3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 10};
 
-enum Dir { EE, SS, WW, NN, NE, SE, SW, NW };
+using Letter = WordIndex::Letter;
 
 int level(const std::string& difficulty) {
   if (difficulty == "2") return 2;
@@ -29,43 +32,71 @@ int level(const std::string& difficulty) {
   return 0;
 }
 
+// std::floor without SSE4.1 is a long branchy sequence, and it runs for every draw.
+int floorToInt(double v) {
+  const auto i = static_cast<int>(v);
+  return v < i ? i - 1 : i;
+}
+
 int randomIndex(const PuzzleGenerator::RandomSource& random, std::size_t size) {
-  const auto i = static_cast<std::size_t>(std::floor(random() * static_cast<double>(size)));
+  const auto i = static_cast<std::size_t>(floorToInt(random() * static_cast<double>(size)));
   return static_cast<int>(std::min(i, size - 1));
 }
 
-struct Word {
-  std::uint32_t source = 0;   // index into the request's forms
-  std::uint32_t letters = 0;  // position of its grid form in letters_
-  std::int32_t form = 0;     // words with equal grid forms share one
-  std::int32_t length = 0;   // of the grid form, in characters
+int drawRandPos(const PuzzleGenerator::RandomSource& random) {
+  return floorToInt(random() * kRandPosRange);
+}
+
+// A segment's mask, read from the cells it crosses (every letter written into a cell reaches
+// the masks of all segments through it, so the cells are the masks); kNone past its length.
+struct Mask {
+  std::array<Letter, Pattern::kMaxLength> letters{};
+  int length = 0;
+  std::span<const Letter> view() const { return {letters.data(), static_cast<std::size_t>(length)}; }
+  bool operator==(const Mask&) const = default;
 };
 
-// The working state of one run; nothing of it outlives generate().
+struct MaskHash {
+  std::size_t operator()(const Mask& m) const {
+    auto h = static_cast<std::uint64_t>(m.length);
+    for (Letter l : m.letters) h = (h ^ l) * 1099511628211ULL;
+    return static_cast<std::size_t>(h);
+  }
+};
+
+bool contains(std::span<const Letter> text, std::span<const Letter> part) {
+  return std::search(text.begin(), text.end(), part.begin(), part.end()) != text.end();
+}
+
+// The working state of one run; nothing of it outlives generate(). What depends only on the
+// grid (segments, crossings) or only on the words (buckets, candidates) comes from caches.
 class GeneratorRun {
  public:
   GeneratorRun(const PuzzleRequest& request, WordMemories& memories, const PuzzleGenerator::RandomSource& random)
       : request_(request), memories_(memories), random_(random), width_(std::max(0, request.puzzleWidth)),
-        height_(std::max(0, request.puzzleHeight)) {}
+        height_(std::max(0, request.puzzleHeight)),
+        layout_(PatternLayout::of(width_, height_, level(request.difficulty))),
+        segments_(layout_.segments()) {}
 
   GeneratedPuzzle run() {
     memories_.beginRun(request_.vocabulary);
-    pool_ = PuzzleGenerator::createPatterns(width_, height_, request_.difficulty, random_);
-    buildTraceTable();
-    maxLength_ = PuzzleGenerator::maximalLength(request_.specialLanguage);
+    randPos_.resize(segments_.size());
+    for (auto& r : randPos_) r = drawRandPos(random_);
+    freedom_.assign(segments_.size(), 0);
+    const int maxLength = PuzzleGenerator::maximalLength(request_.specialLanguage);
     memories_.checkFrequencyReset(request_.gridForms);
-    buildBuckets();
+    index_ = WordIndex::of(request_.gridForms, request_.displayForms, maxLength);
     mirrorMemories();
-    cells_.assign(static_cast<std::size_t>(width_ * height_), 0);
+    cells_.assign(static_cast<std::size_t>(width_ * height_), WordIndex::kNone);
 
     shuffle();
     newQuota();
-    bord_ = words_.size() < kFewWords ? kBordFewWords : kBord;
-    savedPatterns_ = patterns_;
+    bord_ = index_->size() < kFewWords ? kBordFewWords : kBord;
+    beginPass();
     initPatt_.assign(kInitPatt.begin(), kInitPatt.end());
 
     while (static_cast<int>(out_.wordsPlaced.size()) < PuzzleGenerator::kPlaceWords) {
-      if (patterns_.empty()) {
+      if (live_ == 0) {
         if (!restorePatterns()) break;
         continue;  // a grid too small for any segment restores an empty list
       }
@@ -78,126 +109,85 @@ class GeneratorRun {
   }
 
  private:
-  std::size_t cell(int x, int y) const { return static_cast<std::size_t>(x * height_ + y); }
-
-  // One flat table: the crossings of cell c are traceEntries_[traceStart_[c] .. traceStart_[c + 1]).
-  void buildTraceTable() {
-    const auto& dirs = DirectionTable::all();
-    const auto cellsOf = [&](const Pattern& pat, auto&& visit) {
-      const auto& dir = dirs[static_cast<std::size_t>(pat.direction)];
-      for (int i = 0; i < pat.pattLen; ++i) visit(cell(pat.x + i * dir.incX, pat.y + i * dir.incY), i);
-    };
-    traceStart_.assign(static_cast<std::size_t>(width_ * height_) + 1, 0);
-    for (const auto& pat : pool_) cellsOf(pat, [&](std::size_t c, int) { ++traceStart_[c + 1]; });
-    for (std::size_t c = 1; c < traceStart_.size(); ++c) traceStart_[c] += traceStart_[c - 1];
-    traceEntries_.resize(traceStart_.back());
-    auto fill = traceStart_;
-    for (std::size_t p = 0; p < pool_.size(); ++p) {
-      cellsOf(pool_[p], [&](std::size_t c, int i) { traceEntries_[fill[c]++] = {static_cast<int>(p), i}; });
-    }
-  }
+  int pattLen(int p) const { return segments_[static_cast<std::size_t>(p)].pattLen; }
 
   // By randPos descending; a counting sort, stable, since randPos has few values.
   void shuffle() {
     std::vector<std::size_t> start(kRandPosRange + 1, 0);
-    for (const auto& pat : pool_) ++start[static_cast<std::size_t>(kRandPosRange - 1 - pat.randPos) + 1];
+    for (int r : randPos_) ++start[static_cast<std::size_t>(kRandPosRange - 1 - r) + 1];
     for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-    patterns_.resize(pool_.size());
-    for (std::size_t p = 0; p < pool_.size(); ++p) {
-      patterns_[start[static_cast<std::size_t>(kRandPosRange - 1 - pool_[p].randPos)]++] = static_cast<int>(p);
+    shuffled_.resize(randPos_.size());
+    for (std::size_t p = 0; p < randPos_.size(); ++p) {
+      shuffled_[start[static_cast<std::size_t>(kRandPosRange - 1 - randPos_[p])]++] = static_cast<int>(p);
     }
   }
 
-  // Least crossed first, then longest; ties keep their order.
+  // Tried patterns are only marked; they leave order_ at the next sort or pass. That keeps
+  // taking one out constant-time; the first of a length is found by a cursor per length that
+  // only moves forward until order_ changes.
+  void beginPass() {
+    order_ = shuffled_;
+    taken_.assign(segments_.size(), 0);
+    indexOrder();
+  }
+
+  void indexOrder() {  // order_ holds no taken pattern here
+    live_ = order_.size();
+    head_ = 0;
+    lengthHead_.fill(0);
+  }
+
+  int headPattern() {
+    while (taken_[static_cast<std::size_t>(order_[head_])]) ++head_;
+    return order_[head_];
+  }
+
+  std::optional<int> firstOfLength(int length) {
+    auto& at = lengthHead_[static_cast<std::size_t>(length)];
+    while (at < order_.size() && (pattLen(order_[at]) != length || taken_[static_cast<std::size_t>(order_[at])])) ++at;
+    if (at == order_.size()) return std::nullopt;
+    return order_[at];
+  }
+
+  // Least crossed first, then longest; ties keep their order. A counting sort over the rank,
+  // since ranks span a small range and a comparison sort mispredicts on them.
   void resort() {
-    std::vector<std::uint64_t> keys(patterns_.size());
-    for (std::size_t i = 0; i < patterns_.size(); ++i) {
-      const auto& pat = pool_[static_cast<std::size_t>(patterns_[i])];
-      // freedom only falls from 0, so -freedom orders it; 15 - pattLen puts long ones first.
-      const auto rank = static_cast<std::uint64_t>(-pat.freedom) * 16 + static_cast<std::uint64_t>(15 - pat.pattLen);
-      keys[i] = rank << 40 | static_cast<std::uint64_t>(i) << 20 | static_cast<std::uint64_t>(patterns_[i]);
+    std::erase_if(order_, [&](int p) { return taken_[static_cast<std::size_t>(p)] != 0; });
+    ranks_.resize(order_.size());
+    std::size_t top = 0;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+      const auto p = static_cast<std::size_t>(order_[i]);
+      // freedom only falls from 0, so -freedom orders it; kMaxLength - pattLen puts long ones first.
+      ranks_[i] = static_cast<std::size_t>(-freedom_[p]) * (Pattern::kMaxLength + 1) +
+                  static_cast<std::size_t>(Pattern::kMaxLength - segments_[p].pattLen);
+      top = std::max(top, ranks_[i]);
     }
-    std::sort(keys.begin(), keys.end());
-    for (std::size_t i = 0; i < keys.size(); ++i) patterns_[i] = static_cast<int>(keys[i] & 0xFFFFF);
+    rankStart_.assign(top + 2, 0);
+    for (auto r : ranks_) ++rankStart_[r + 1];
+    for (std::size_t r = 1; r < rankStart_.size(); ++r) rankStart_[r] += rankStart_[r - 1];
+    sorted_.resize(order_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) sorted_[rankStart_[ranks_[i]]++] = order_[i];
+    order_.swap(sorted_);
+    indexOrder();
   }
 
-  // Sorting each length bucket on its own gives the order of one sort over all pairs.
-  void buildBuckets() {
-    const auto& grids = request_.gridForms;
-    const auto& displays = request_.displayForms;
-    const auto n = std::min(displays.size(), grids.size());
-    const auto max = static_cast<std::size_t>(maxLength_);
-    struct Kept {
-      std::uint64_t prefix;  // the first three characters, 21 bits each
-      std::uint32_t source;
-      std::uint32_t letters;  // position in letters_
-    };
-    std::vector<std::vector<Kept>> byLength(max + 1);
-    letters_.reserve(n * Pattern::kMaxLength);
-    std::u32string buffer;
-    for (std::size_t i = 0; i < n; ++i) {
-      // A UTF-8 text has no more characters than bytes.
-      if (displays[i].size() > max && rt::codePointCount(displays[i]) > max) continue;
-      rt::decodeUtf8(grids[i], buffer);
-      if (buffer.size() < 2 || buffer.size() > max) continue;
-      const auto at = static_cast<std::uint32_t>(letters_.size());
-      letters_.insert(letters_.end(), buffer.begin(), buffer.end());
-      letters_.resize(letters_.size() + Pattern::kMaxLength - buffer.size(), 0);
-      const std::uint64_t third = buffer.size() > 2 ? buffer[2] : 0;
-      byLength[buffer.size()].push_back(
-          {std::uint64_t{buffer[0]} << 42 | std::uint64_t{buffer[1]} << 21 | third, static_cast<std::uint32_t>(i), at});
-    }
-    buckets_.assign(byLength.size(), {});
-    words_.reserve(n);
-    for (std::size_t length = 0; length < byLength.size(); ++length) {
-      auto& kept = byLength[length];
-      const auto compare = [&](const Kept& a, const Kept& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
-        const auto* la = letters_.data() + a.letters;
-        const auto* lb = letters_.data() + b.letters;
-        for (std::size_t i = 3; i < length; ++i) {
-          if (la[i] != lb[i]) return la[i] < lb[i] ? -1 : 1;
-        }
-        return 0;
-      };
-      std::stable_sort(kept.begin(), kept.end(), [&](const Kept& a, const Kept& b) { return compare(a, b) < 0; });
-      for (std::size_t k = 0; k < kept.size(); ++k) {
-        if (k == 0 || compare(kept[k - 1], kept[k]) != 0) ++formCount_;
-        buckets_[length].push_back(static_cast<int>(words_.size()));
-        words_.push_back({kept[k].source, kept[k].letters, formCount_ - 1, static_cast<std::int32_t>(length)});
-      }
-    }
-  }
-
-  const char32_t* lettersOf(int w) const { return letters_.data() + words_[w].letters; }
-  std::u32string_view gridOf(int w) const { return {lettersOf(w), static_cast<std::size_t>(words_[w].length)}; }
-  const std::string& gridTextOf(int w) const { return request_.gridForms[words_[w].source]; }
-
-  std::optional<int> formOf(std::string_view gridText) const {
-    const auto length = rt::codePointCount(gridText);
-    if (length >= buckets_.size()) return std::nullopt;
-    const auto& bucket = buckets_[length];
-    auto it = std::lower_bound(bucket.begin(), bucket.end(), gridText,
-                               [&](int w, std::string_view text) { return gridTextOf(w) < text; });
-    if (it == bucket.end() || gridTextOf(*it) != gridText) return std::nullopt;
-    return words_[*it].form;
-  }
+  const std::string& gridTextOf(int w) const { return request_.gridForms[index_->word(w).source]; }
 
   // Per-form copies of the memories, kept in step with every placement, so the draw does no
   // string look-ups.
   void mirrorMemories() {
-    counts_.assign(static_cast<std::size_t>(formCount_), 0);
+    counts_.assign(static_cast<std::size_t>(index_->formCount()), 0);
     for (const auto& [key, count] : memories_.frequencyArr()) {
-      if (auto f = formOf(std::string_view(key).substr(0, key.size() - 1))) counts_[*f] = count;
+      if (auto f = index_->formOf(std::string_view(key).substr(0, key.size() - 1))) counts_[*f] = count;
     }
     markUsed(memories_.runUsedSet());
   }
 
   void markUsed(const WordMemories::UsedSet& set) {
-    used_.assign(static_cast<std::size_t>(formCount_), 0);
+    used_.assign(static_cast<std::size_t>(index_->formCount()), 0);
     for (const auto& key : set) {
       if (key.size() % 2 == 0) continue;
-      if (auto f = formOf(std::string_view(key).substr(0, key.size() / 2))) used_[*f] = 1;
+      if (auto f = index_->formOf(std::string_view(key).substr(0, key.size() / 2))) used_[*f] = 1;
     }
   }
 
@@ -209,13 +199,14 @@ class GeneratorRun {
     }
   }
 
+  // Every pass starts again from the first shuffle, with the masks and freedoms of before.
   bool restorePatterns() {
-    if (!savedPatterns_) return false;
-    patterns_ = *savedPatterns_;
+    if (!canRestore_) return false;
+    beginPass();
     if (pass_ == kPassesBeforeForgetting) {
       memories_.forget();
       markUsed(memories_.runUsedSet());
-      savedPatterns_.reset();
+      canRestore_ = false;
       pattbuffer_.clear();
     }
     newQuota();
@@ -223,158 +214,153 @@ class GeneratorRun {
     return true;
   }
 
-  // Position in patterns_ of the next pattern to try: a preferred length while one is left.
-  std::size_t choosePattern() {
+  // The next pattern to try: the first of a preferred length while one is left.
+  int choosePattern() {
     while (!initPatt_.empty()) {
       const int wanted = initPatt_[static_cast<std::size_t>(randomIndex(random_, initPatt_.size()))];
-      for (std::size_t i = 0; i < patterns_.size(); ++i) {
-        if (pool_[patterns_[i]].pattLen == wanted) return i;
-      }
+      if (auto p = firstOfLength(wanted)) return *p;
       std::erase(initPatt_, wanted);
     }
-    return 0;
+    return headPattern();
   }
 
-  bool runsIntoUsedWord(const Pattern& pat) const {
+  Mask maskOf(const PatternLayout::Segment& seg) const {
+    const auto& dir = DirectionTable::all()[static_cast<std::size_t>(seg.direction)];
+    Mask mask;
+    mask.length = seg.pattLen;
+    for (int i = 0; i < seg.pattLen; ++i) {
+      mask.letters[static_cast<std::size_t>(i)] = cells_[layout_.cell(seg.x + i * dir.incX, seg.y + i * dir.incY)];
+    }
+    return mask;
+  }
+
+  bool runsIntoUsedWord(const Mask& mask) const {
+    if (memories_.runUsedSet().empty()) return false;
     std::string run;
-    for (int i = 0; i < pat.pattLen; ++i) {
-      if (pat.mask[i] == Pattern::kFree) {
+    for (Letter l : mask.view()) {
+      if (l == WordIndex::kNone) {
         run.clear();
         continue;
       }
-      rt::appendUtf8(run, pat.mask[i]);
+      rt::appendUtf8(run, index_->character(l));
       if (memories_.isUsedKey(WordMemories::usedKey(run))) return true;
     }
     return false;
   }
 
-  const std::vector<int>& candidates(const Pattern& pat) {
-    std::u32string mask(pat.mask.begin(), pat.mask.begin() + pat.pattLen);
-    auto [it, fresh] = pattbuffer_.try_emplace(std::move(mask));
-    if (fresh) it->second = getWordsWordPattern(it->first);
+  // An empty mask matches its whole bucket, which the index already holds.
+  const std::vector<int>& candidates(const Mask& mask) {
+    const auto letters = mask.view();
+    if (std::all_of(letters.begin(), letters.end(), [](Letter l) { return l == WordIndex::kNone; })) {
+      return index_->bucket(letters.size());
+    }
+    auto [it, fresh] = pattbuffer_.try_emplace(mask);
+    if (fresh) it->second = index_->matching(letters);
     return it->second;
   }
 
-  std::vector<int> getWordsWordPattern(const std::u32string& mask) const {
-    if (mask.size() >= buckets_.size()) return {};
-    const auto& bucket = buckets_[mask.size()];
-    std::vector<std::pair<std::size_t, char32_t>> fixed;
-    for (std::size_t i = 0; i < mask.size(); ++i) {
-      if (mask[i] != Pattern::kFree) fixed.emplace_back(i, mask[i]);
-    }
-    if (fixed.empty()) return bucket;
-    std::vector<int> found;
-    for (int w : bucket) {
-      const char32_t* letters = lettersOf(w);
-      if (std::all_of(fixed.begin(), fixed.end(), [&](const auto& f) { return letters[f.first] == f.second; })) {
-        found.push_back(w);
-      }
-    }
-    return found;
-  }
-
-  void tryPattern(std::size_t position) {
-    const int p = patterns_[position];
-    patterns_.erase(patterns_.begin() + static_cast<std::ptrdiff_t>(position));
-    const auto& pat = pool_[p];
+  void tryPattern(int p) {
+    const bool fromHead = p == headPattern();
+    taken_[static_cast<std::size_t>(p)] = 1;
+    --live_;
+    const auto& seg = segments_[static_cast<std::size_t>(p)];
     const double placed = static_cast<double>(out_.wordsPlaced.size());
-    if (pat.pattLen == 2 && placed < PuzzleGenerator::kPlaceWords * bord_) return;
-    if (quota_[static_cast<std::size_t>(pat.direction)] == 0) return;
-    if (runsIntoUsedWord(pat)) return;
-    const auto& found = candidates(pat);
+    if (seg.pattLen == 2 && placed < PuzzleGenerator::kPlaceWords * bord_) return;
+    if (quota_[static_cast<std::size_t>(seg.direction)] == 0) return;
+    const auto mask = maskOf(seg);
+    if (runsIntoUsedWord(mask)) return;
+    const auto& found = candidates(mask);
     if (found.empty()) return;
-    auto accepted = draw(pat, found);
+    auto accepted = draw(mask, found);
     if (!accepted) return;
-    placeWord(p, *accepted);
-    if (position == 0) {
-      resort();
-    }
-    --quota_[static_cast<std::size_t>(pat.direction)];
+    placeWord(seg, *accepted);
+    if (fromHead) resort();
+    --quota_[static_cast<std::size_t>(seg.direction)];
   }
 
   // Least placed first: never-counted words, then by count above the smallest.
-  std::optional<int> draw(const Pattern& pat, const std::vector<int>& found) {
+  std::optional<int> draw(const Mask& mask, const std::vector<int>& found) {
     int least = 0;
     for (int w : found) {
-      const int c = counts_[words_[w].form];
+      const int c = counts_[index_->word(w).form];
       if (c > 0 && (least == 0 || c < least)) least = c;
     }
-    if (least == 0) return drawFrom(pat, found);
+    if (least == 0) return drawFrom(mask, found);
     std::array<std::vector<int>, kFrequencyBuckets> buckets;
     for (int w : found) {
-      const int c = counts_[words_[w].form];
+      const int c = counts_[index_->word(w).form];
       buckets[c == 0 ? 0 : std::min(c - least + 1, kFrequencyBuckets - 1)].push_back(w);
     }
     for (const auto& bucket : buckets) {
-      if (auto w = drawFrom(pat, bucket)) return w;
+      if (auto w = drawFrom(mask, bucket)) return w;
     }
     return std::nullopt;
   }
 
   // Uniform draws without replacement; drawn entries are skipped by position, so the bucket
   // (often the cached candidate list itself) is never copied.
-  std::optional<int> drawFrom(const Pattern& pat, const std::vector<int>& bucket) {
+  std::optional<int> drawFrom(const Mask& mask, const std::vector<int>& bucket) {
     std::vector<std::size_t> drawn;  // ascending positions
     for (std::size_t left = bucket.size(); left > 0; --left) {
       auto at = static_cast<std::size_t>(randomIndex(random_, left));
       auto slot = drawn.begin();
       for (; slot != drawn.end() && *slot <= at; ++slot) ++at;
       drawn.insert(slot, at);
-      if (acceptable(pat, bucket[at])) return bucket[at];
+      if (acceptable(mask, bucket[at])) return bucket[at];
     }
     return std::nullopt;
   }
 
-  bool acceptable(const Pattern& pat, int w) const {
-    if (used_[words_[w].form]) return false;
-    const auto grid = gridOf(w);
-    if (std::equal(grid.begin(), grid.end(), pat.mask.begin())) return false;
-    for (const auto& other : placedGrids_) {
-      if (other.find(grid) != std::u32string::npos || grid.find(other) != std::u32string_view::npos) return false;
+  bool acceptable(const Mask& mask, int w) const {
+    if (used_[index_->word(w).form]) return false;
+    const auto letters = index_->lettersOf(w);
+    if (std::equal(letters.begin(), letters.end(), mask.letters.begin())) return false;
+    for (int other : placed_) {
+      const auto placed = index_->lettersOf(other);
+      if (contains(placed, letters) || contains(letters, placed)) return false;
     }
     return true;
   }
 
-  void placeWord(int p, int w) {
-    const auto& word = words_[w];
-    const auto grid = gridOf(w);
+  void placeWord(const PatternLayout::Segment& seg, int w) {
+    const auto& word = index_->word(w);
     memories_.recordPlacement(gridTextOf(w));
     ++counts_[word.form];
     used_[word.form] = 1;
-    placedGrids_.emplace_back(grid);
-    const auto& pat = pool_[p];
-    const auto& dir = DirectionTable::all()[static_cast<std::size_t>(pat.direction)];
+    placed_.push_back(w);
+    const auto& dir = DirectionTable::all()[static_cast<std::size_t>(seg.direction)];
     out_.wordsPlaced.push_back(request_.displayForms[word.source]);
     out_.tableWordsPlaced.push_back(gridTextOf(w));
-    out_.wordsPlaceInfo.push_back({pat.x, pat.y, std::string(dir.code)});
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-      const auto at = cell(pat.x + static_cast<int>(i) * dir.incX, pat.y + static_cast<int>(i) * dir.incY);
-      const char32_t letter = grid[i];
-      if (cells_[at] != 0 && cells_[at] != letter) throw std::logic_error(PuzzleGenerator::kGuardMessage);
-      cells_[at] = letter;
-      for (auto e = traceStart_[at]; e < traceStart_[at + 1]; ++e) {
-        const auto [crossing, index] = traceEntries_[e];
-        auto& other = pool_[static_cast<std::size_t>(crossing)];
-        other.mask[static_cast<std::size_t>(index)] = letter;
-        other.freedom -= static_cast<int>(std::floor(2 * random_() + 0.5));
+    out_.wordsPlaceInfo.push_back({seg.x, seg.y, std::string(dir.code)});
+    const auto letters = index_->lettersOf(w);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      const auto at = layout_.cell(seg.x + static_cast<int>(i) * dir.incX, seg.y + static_cast<int>(i) * dir.incY);
+      if (cells_[at] != WordIndex::kNone && cells_[at] != letters[i]) {
+        throw std::logic_error(PuzzleGenerator::kGuardMessage);
+      }
+      cells_[at] = letters[i];
+      for (int crossing : layout_.crossings(at)) {
+        freedom_[static_cast<std::size_t>(crossing)] -= floorToInt(2 * random_() + 0.5);
       }
     }
   }
 
   // Filler letters are equally likely however often the hidden words use them.
   void fill() {
-    std::u32string letters;
-    for (const auto& grid : placedGrids_) {
-      for (char32_t c : grid) {
-        if (letters.find(c) == std::u32string::npos) letters.push_back(c);
+    std::vector<Letter> letters;
+    for (int w : placed_) {
+      for (Letter l : index_->lettersOf(w)) {
+        if (std::find(letters.begin(), letters.end(), l) == letters.end()) letters.push_back(l);
       }
     }
     out_.table.assign(static_cast<std::size_t>(width_), std::vector<std::string>(static_cast<std::size_t>(height_)));
     for (int x = 0; x < width_; ++x) {
       for (int y = 0; y < height_; ++y) {
-        char32_t c = cells_[cell(x, y)];
-        if (c == 0 && !letters.empty()) c = letters[static_cast<std::size_t>(randomIndex(random_, letters.size()))];
-        if (c != 0) rt::appendUtf8(out_.table[x][y], c);
+        Letter l = cells_[layout_.cell(x, y)];
+        if (l == WordIndex::kNone && !letters.empty()) {
+          l = letters[static_cast<std::size_t>(randomIndex(random_, letters.size()))];
+        }
+        if (l != WordIndex::kNone) rt::appendUtf8(out_.table[x][y], index_->character(l));
       }
     }
   }
@@ -384,28 +370,32 @@ class GeneratorRun {
   const PuzzleGenerator::RandomSource& random_;
   const int width_;
   const int height_;
-  int maxLength_ = Pattern::kMaxLength;
+  const PatternLayout& layout_;
+  const std::vector<PatternLayout::Segment>& segments_;
+  std::shared_ptr<const WordIndex> index_;
   double bord_ = kBord;
   int pass_ = 0;
 
-  std::vector<Pattern> pool_;
-  std::vector<std::size_t> traceStart_;                // per cell, into traceEntries_
-  std::vector<std::pair<int, int>> traceEntries_;      // (pattern, index in its mask)
-  std::vector<int> patterns_;
-  std::optional<std::vector<int>> savedPatterns_;
+  std::vector<int> randPos_;   // per pattern
+  std::vector<int> freedom_;   // per pattern
+  std::vector<int> shuffled_;  // the first shuffle, where every pass starts
+  bool canRestore_ = true;     // false once the forgetting pass has begun
+  std::vector<int> order_;     // working order of this pass, taken patterns not yet dropped
+  std::vector<char> taken_;    // per pattern: tried in this pass
+  std::size_t live_ = 0;       // untaken patterns in order_
+  std::size_t head_ = 0;       // no untaken pattern before order_[head_]
+  std::array<std::size_t, Pattern::kMaxLength + 1> lengthHead_{};  // per pattLen: none before it in order_
+  std::vector<std::size_t> ranks_, rankStart_;  // resort's working space
+  std::vector<int> sorted_;
   std::vector<int> initPatt_;
   std::array<int, 8> quota_{};
 
-  std::vector<Word> words_;                  // by length, then sorted by grid form
-  std::vector<char32_t> letters_;            // grid forms, kMaxLength characters each, in source order
-  std::vector<std::vector<int>> buckets_;    // by grid-form length
-  std::int32_t formCount_ = 0;
-  std::vector<int> counts_;                  // per form: frequency count, 0 for none
-  std::vector<char> used_;                   // per form: in the run's used set
-  std::unordered_map<std::u32string, std::vector<int>> pattbuffer_;
-  std::vector<std::u32string> placedGrids_;
+  std::vector<int> counts_;   // per form: frequency count, 0 for none
+  std::vector<char> used_;    // per form: in the run's used set
+  std::unordered_map<Mask, std::vector<int>, MaskHash> pattbuffer_;
+  std::vector<int> placed_;   // words placed in this puzzle
 
-  std::vector<char32_t> cells_;  // [x * height + y], 0 while empty
+  std::vector<Letter> cells_;  // [x * height + y], kNone while empty
   GeneratedPuzzle out_;
 };
 }  // namespace
@@ -424,42 +414,15 @@ int PuzzleGenerator::maximalLength(const std::string& specialLanguage) {
 std::vector<Pattern> PuzzleGenerator::createPatterns(int width, int height, const std::string& difficulty,
                                                      const RandomSource& random) {
   std::vector<Pattern> patterns;
-  const auto add = [&](int x, int y, int direction, int maxLen) {
-    for (int len = 2; len <= std::min(maxLen, Pattern::kMaxLength); ++len) {
-      Pattern p;
-      p.x = x;
-      p.y = y;
-      p.direction = direction;
-      p.pattLen = len;
-      p.randPos = static_cast<int>(std::floor(random() * kRandPosRange));
-      p.mask.fill(Pattern::kFree);
-      patterns.push_back(p);
-    }
-  };
-  const int lv = level(difficulty);
-  const int W = width;
-  const int H = height;
-  if (lv == 2) {
-    for (int x = 0; x < W; ++x) {
-      for (int y = 0; y < H; ++y) add(x, y, SE, std::min(W - x, H - y));
-      for (int y = H - 1; y >= 0; --y) add(x, y, NW, std::min(x + 1, y + 1));
-    }
-    for (int x = 0; x < W; ++x) {
-      for (int y = 0; y < H; ++y) add(x, y, SW, std::min(x + 1, H - y));
-      for (int y = H - 1; y >= 0; --y) add(x, y, NE, std::min(W - x, y + 1));
-    }
-  }
-  for (int x = 0; x < W; ++x) {
-    for (int y = 0; y < H; ++y) add(x, y, SS, H - y);
-    if (lv >= 1) {
-      for (int y = H - 1; y >= 0; --y) add(x, y, NN, y + 1);
-    }
-  }
-  for (int y = 0; y < H; ++y) {
-    for (int x = 0; x < W; ++x) add(x, y, EE, W - x);
-    if (lv >= 1) {
-      for (int x = W - 1; x >= 0; --x) add(x, y, WW, x + 1);
-    }
+  for (const auto& seg : PatternLayout::of(width, height, level(difficulty)).segments()) {
+    Pattern p;
+    p.x = seg.x;
+    p.y = seg.y;
+    p.direction = seg.direction;
+    p.pattLen = seg.pattLen;
+    p.randPos = drawRandPos(random);
+    p.mask.fill(Pattern::kFree);
+    patterns.push_back(p);
   }
   return patterns;
 }

@@ -30,7 +30,7 @@ std::map<std::string, std::unique_ptr<Vocabulary>>& wordListCache() {
   return cache;
 }
 
-bool contains(const std::vector<std::string>& list, const std::string& value) {
+bool listHas(const std::vector<std::string>& list, const std::string& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
@@ -115,7 +115,7 @@ std::string Settings::deviceLanguageRule(const std::string& languageCode) {
   if (languageCode == "none" || languageCode.size() < 2) return "en";
   std::string prefix = languageCode.substr(0, 2);
   for (char& c : prefix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return contains(interfaceCodes(), prefix) ? prefix : "en";
+  return listHas(interfaceCodes(), prefix) ? prefix : "en";
 }
 
 std::string Settings::themeForDate(int month, int day) {
@@ -186,7 +186,7 @@ void Settings::loadInterfaceLanguage(bool reset, const std::string& deviceLangua
   }
   json stored = storedState(rt::SharedObject::getLocal("puzzleLanguage"));
   if (stored.is_array() && !stored.empty() && stored[0].is_string() &&
-      contains(interfaceCodes(), stored[0].get<std::string>()))
+      listHas(interfaceCodes(), stored[0].get<std::string>()))
     chosenLanguage = stored[0].get<std::string>();
   else
     chosenLanguage = deviceLanguageRule(deviceLanguage);
@@ -212,7 +212,7 @@ void Settings::loadGeneral() {
 void Settings::loadChosenList() {
   json stored = storedState(rt::SharedObject::getLocal("chosenVoc-Base13"));
   if (stored.is_array() && !stored.empty() && stored[0].is_string() &&
-      contains(wordListCodes(), stored[0].get<std::string>())) {
+      listHas(wordListCodes(), stored[0].get<std::string>())) {
     chosenList = json::array({stored[0]});
     return;
   }
@@ -225,7 +225,7 @@ void Settings::storeGeneral() {
 }
 
 void Settings::loadWordList(const std::string& requested) {
-  const std::string code = contains(wordListCodes(), requested) ? requested : chosenLanguage;
+  const std::string code = listHas(wordListCodes(), requested) ? requested : chosenLanguage;
   special_ = rt::SharedObject::getLocal("settings-special10-" + code);
   json stored = storedState(special_);
   auto& cache = wordListCache();
@@ -237,7 +237,7 @@ void Settings::loadWordList(const std::string& requested) {
     vocabularyActive = stored[0];
     vocabulary = stored[1].get<std::string>();
   } else {
-    bool second = tops.size() > 1 && contains(interfaceCodes(), code);
+    bool second = tops.size() > 1 && listHas(interfaceCodes(), code);
     vocabulary = tops.empty() ? "" : tops[second ? 1 : 0];
   }
   repairVocabularyChoice();
@@ -252,8 +252,8 @@ void Settings::repairVocabularyChoice() {
     vocabularyActive = json::array();
     for (const auto& top : tops) vocabularyActive.push_back(json::array({*LexmoorMain::voc->getSubcategories(top)}));
   }
-  if (!contains(tops, vocabulary)) {
-    bool second = tops.size() > 1 && contains(interfaceCodes(), getChosenLang());
+  if (!listHas(tops, vocabulary)) {
+    bool second = tops.size() > 1 && listHas(interfaceCodes(), getChosenLang());
     vocabulary = tops.empty() ? "" : tops[second ? 1 : 0];
   }
 }
@@ -281,7 +281,7 @@ void Settings::setFontSelect(const std::string& style, const std::string& highli
 }
 
 void Settings::chooseWordList(const std::string& code) {
-  if (!contains(wordListCodes(), code)) return;
+  if (!listHas(wordListCodes(), code)) return;
   chosenList = json::array({code});
   store("chosenVoc-Base13", chosenList);
   loadWordList(code);

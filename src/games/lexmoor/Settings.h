@@ -8,10 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/display/Sprite.h"
+
 namespace rt {
 class EventDispatcher;
 class SharedObject;
-class Sprite;
 struct ColorTransform;
 }  // namespace rt
 
@@ -21,8 +22,9 @@ class ThemeInstance;
 class Vocabulary;
 
 // The player's preferences: static fields every part of the game reads, loaded and stored here.
-// The settings screen builds on this class; the store works without it.
-class Settings {
+// The object is also the settings screen (a display object the controller shows), whose
+// content comes with the screen itself; the store works without it.
+class Settings : public rt::Sprite {
  public:
   static constexpr const char* NEW_THEME = "newTheme";
   static constexpr const char* NEW_LANGUAGE = "newLanguage";
@@ -51,7 +53,7 @@ class Settings {
   // Builds the store: loads every preference, the word list and the theme. `controller` receives
   // "newTheme" and "newLanguage"; deviceLanguage is the device's language code or "none".
   Settings(std::shared_ptr<rt::EventDispatcher> controller, std::string deviceLanguage);
-  virtual ~Settings();
+  ~Settings() override;
 
   void loadWordList(const std::string& code);
   void activateTheme();
@@ -67,7 +69,7 @@ class Settings {
   static std::shared_ptr<ThemeInstance> makeTheme(const std::string& index);
 
  protected:
-  std::shared_ptr<rt::EventDispatcher> controller_;
+  std::weak_ptr<rt::EventDispatcher> controller_;  // the controller owns this object
 
  private:
   void loadFontStyle();

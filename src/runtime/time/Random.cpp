@@ -1,5 +1,6 @@
 #include "runtime/time/Random.h"
 
+#include <cmath>
 #include <random>
 
 namespace rt {
@@ -17,7 +18,15 @@ RandomState& state() {
 double Random::next() {
   auto& s = state();
   if (s.source) return s.source();
-  return std::uniform_real_distribution<double>(0.0, 1.0)(s.engine);
+  // What uniform_real_distribution<double>(0, 1) yields for this engine (one 64-bit draw
+  // scaled by 2^-64, kept below 1), without its generic path, which costs more than the engine.
+  const std::uint64_t u = s.engine();
+  // Two exact halves added round once, to the same double as converting u directly, but
+  // without the branch that unsigned conversion takes on every other draw.
+  const double whole = static_cast<double>(static_cast<std::int64_t>(u >> 32)) * 0x1p32 +
+                       static_cast<double>(static_cast<std::int64_t>(u & 0xFFFFFFFFu));
+  const double r = whole * 0x1p-64;
+  return r < 1.0 ? r : std::nextafter(1.0, 0.0);
 }
 
 void Random::seed(std::uint64_t seed) {
