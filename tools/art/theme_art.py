@@ -302,9 +302,10 @@ def oktoberfest(L, rng):
     hy = top * 0.52 + 42
     heart = f"M0,{n(hy + 62)} C-90,{n(hy + 10)} -60,{n(hy - 30)} 0,{n(hy - 2)} C60,{n(hy - 30)} 90,{n(hy + 10)} 0,{n(hy + 62)} Z"
     if top - hy > 40:
-        out.append(path(f"M-16,{n(hy - 18)} L0,{n(hy - 4)} L16,{n(hy - 18)}", stroke="#c0392b", sw=2, extra=' transform="translate(320,0)"'))
+        out.append(path(f"M-34,{n(hy - 24)} C-30,{n(hy - 6)} -20,{n(hy)} -12,{n(hy + 2)} M34,{n(hy - 24)} C30,{n(hy - 6)} 20,{n(hy)} 12,{n(hy + 2)}",
+                        stroke="#c0392b", sw=2.5, extra=' transform="translate(320,0)"'))
         out.append(group([path(heart, "#a65a24", "#7a3b10", 3),
-                          path(heart, "none", "#fff3e0", 2.5, extra=' stroke-dasharray="4 5" transform="translate(0,6) scale(0.82) translate(0,3)"'),
+                          path(heart, "none", "#fff3e0", 2.5, extra=f' stroke-dasharray="4 5" transform="translate(0,{n(hy + 18)}) scale(0.8) translate(0,{n(-hy - 18)})"'),
                           circle(-18, hy + 20, 5, "#e74c3c"), circle(18, hy + 20, 5, "#2ecc71"), circle(0, hy + 34, 5, "#f1c40f")],
                          "translate(320,0)"))
     # a cream paper plate with a blue-white rim for the grid, the same for the word list
@@ -340,6 +341,15 @@ def coral(L, rng):
     out.append(fish(540, top * 0.62, 0.8, "#ff6f91", "#d94a6e", True))
     out.append(fish(300, top * 0.7, 0.7, "#7ee0ff", "#3fb6dd"))
     out += bubbles(rng, 14, 10, 630, 8, top)
+    # a sea turtle gliding across, where the screen has room above the grid
+    if top > 150:
+        shell = [f'<ellipse cx="0" cy="0" rx="34" ry="24" fill="#6b8f3a" stroke="#3e5a1e" stroke-width="2.5"/>']
+        shell += [path(f"M{n(x - 8)},{n(y)} l4,-7 h8 l4,7 l-4,7 h-8 Z", "#8fb356", "#3e5a1e", 1.5) for x, y in ((0, 0), (-16, -8), (16, -8), (-16, 8), (16, 8))]
+        fl = "#a7c47a"
+        turtle = [path("M18,-16 C32,-40 52,-40 50,-30 C40,-26 30,-18 22,-12 Z", fl), path("M18,16 C30,30 44,32 42,24 C34,20 28,16 22,12 Z", fl),
+                  path("M-22,-14 C-32,-26 -44,-26 -42,-18 Z", fl), path("M-22,14 C-32,26 -44,26 -42,18 Z", fl),
+                  f'<ellipse cx="42" cy="0" rx="13" ry="10" fill="{fl}"/>', circle(47, -3, 2.2, "#1b2a10"), path("M-32,0 L-44,-3 L-44,3 Z", fl)]
+        out.append(group(turtle + shell, f"translate(250,{n(top * 0.48)}) rotate(-8)"))
     # seaweed along both edges, behind the plates
     for x0 in (8, 632):
         for k in range(3):
@@ -442,10 +452,11 @@ def jungle(L, rng):
     # layers of foliage, darker behind
     greens = ["#174a1b", "#236b28", "#31893a", "#4fa845"]
     for layer, colour in enumerate(greens):
-        for k in range(9):
+        for k in range(8):
             x = rng.uniform(-30, 670)
             y = rng.uniform(-20, L.gy - 10)
-            out.append(leaf(x, y, rng.uniform(0, 360), rng.uniform(60, 120), colour, "#0d2e10"))
+            # the far layers lie in shadow: no veins to see, and fewer elements to draw
+            out.append(leaf(x, y, rng.uniform(0, 360), rng.uniform(60, 120), colour, "#0d2e10" if layer >= 2 else None))
     for x in (40, 190, 330, 470, 600):
         y1 = rng.uniform(L.gy * 0.4, L.gy - 24)
         out.append(path(f"M{x},0 C{x + 20},{n(y1 * 0.4)} {x - 20},{n(y1 * 0.7)} {x + 6},{n(y1)}", stroke="#5a3d1e", sw=3))
@@ -632,6 +643,10 @@ def space(L, rng):
     out.append(f'<ellipse cx="520" cy="{n(py)}" rx="84" ry="16" fill="none" stroke="#ffd9a8" stroke-width="6" opacity="0.8" transform="rotate(-14 520 {n(py)})"/>')
     out.append(path(f"M478,{n(py - 2)} A46,46 0 0,1 562,{n(py - 16)}", "url(#spPlanet)", extra=f' transform="rotate(-14 520 {n(py)})"'))
     out.append(circle(96, top * 0.38, 28, "url(#spMoon)"))
+    # a comet with its tail
+    out.append(path(f"M420,{n(top * 0.18)} L300,{n(top * 0.08)}", stroke="#cfe8ff", sw=3, opacity=0.35))
+    out.append(path(f"M420,{n(top * 0.18)} L340,{n(top * 0.1)}", stroke="#ffffff", sw=2, opacity=0.6))
+    out.append(circle(420, top * 0.18, 3.5, "#ffffff"))
     for dx, dy, r in ((-8, -6, 6), (9, 5, 4), (-4, 12, 3)):
         out.append(circle(96 + dx, top * 0.38 + dy, r, "#6c7893", 0.6))
     # a little rocket on its way
@@ -683,8 +698,10 @@ def soccer(L, rng):
     tb = L.lb + 14
     out.append(rect(0, tb, W, H - tb, "#e9eef2"))
     out.append(rect(0, tb, W, 6, "#0b114a"))
-    for x, c in ((0, "#dfe8ef"), (214, "#f4f7f9"), (427, "#dfe8ef")):
+    for x, c, band in ((0, "#dfe8ef", "#e74c3c"), (214, "#f4f7f9", "#2e86de"), (427, "#dfe8ef", "#27ae60")):
         out.append(rect(x, tb + 6, 213, H - tb - 6, c))
+        out.append(rect(x + 12, tb + 12, 189, 6, band, 3))
+        out.append(rect(x + 12, H - 22, 189, 6, band, 3, 0.6))
     out.append(rect(0, H - 8, W, 8, "#0b114a"))
     out.append(ball(596, H - 46, 26))
     # over: goal with net above the grid's top row and posts beside it
@@ -700,10 +717,10 @@ def soccer(L, rng):
     post = f"M{n(L.gx - 8)},{n(L.gy + L.gh * 0.4)} L{n(L.gx - 8)},{n(ty)} L{n(L.gr + 8)},{n(ty)} L{n(L.gr + 8)},{n(L.gy + L.gh * 0.4)}"
     over.append(path(post, stroke="#00000055", sw=11, extra=' transform="translate(2,3)"'))
     over.append(path(post, stroke="#ffffff", sw=9))
-    # corner flags beside the word list
+    # corner flags beside the word list, clear of the grid
     for x in (6, 634):
-        over.append(rect(x - 1.5, L.ly - 30, 3, 40, "#f5f5f5"))
-        over.append(path(f"M{x},{n(L.ly - 30)} L{x + (18 if x < 320 else -18)},{n(L.ly - 24)} L{x},{n(L.ly - 18)} Z", "#f1c40f"))
+        over.append(rect(x - 1.5, L.ly + 4, 3, 40, "#f5f5f5"))
+        over.append(path(f"M{x},{n(L.ly + 4)} L{x + (18 if x < 320 else -18)},{n(L.ly + 10)} L{x},{n(L.ly + 16)} Z", "#f1c40f"))
     return defs, out, over
 
 
@@ -953,8 +970,6 @@ def beach(L, rng):
         return group([path("M0,0 C-14,-4 -16,-22 0,-26 C16,-22 14,-4 0,0 Z", c, "#b06a3b", 1.2)] +
                      [path(f"M0,-1 L{dx},-22", stroke="#b06a3b", sw=1, opacity=0.7) for dx in (-9, -4, 0, 4, 9)],
                      f"translate({n(x)},{n(y)}) scale({s})")
-    over.append(star(22, L.ly - 20, 14, "#ff8c42", 5, 0.45))
-    over.append(shell(622, L.ly - 8, 0.9, "#ffd9c2"))
     over.append(group([star(0, 0, 26, "#ff7b3a", 5, 0.45), star(0, 0, 26, "none", 5, 0.45).replace('fill="none"', 'fill="none" stroke="#c9531c" stroke-width="2"')]
                       + [circle(8 * math.cos(math.radians(a)), 8 * math.sin(math.radians(a)), 1.8, "#ffd0a8") for a in range(-90, 270, 72)],
                       f"translate(40,{n(H - 40)}) rotate(12)"))

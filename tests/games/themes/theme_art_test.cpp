@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/themes/ThemeCatalogue.h"
+#include "games/lexmoor/themes/ThemeInstance.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
@@ -52,6 +56,42 @@ TEST(ThemeArt, ButtonsHaveTwoFramesAndShowWholeOnScreen) {
         EXPECT_GT(bounds.width, 60);
         EXPECT_GT(bounds.height, 60);
       }
+    }
+  }
+}
+
+// Themes are built per screen class here; the class statics go back to the start-up defaults.
+class ThemeArtScreens : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    lexmoor::LexmoorMain::isIPHONE5 = false;
+    lexmoor::ThemeInstance::oldScreen = true;
+  }
+};
+
+// The over layer lies above the letters: it may frame the grid but must be clear over every cell.
+TEST_F(ThemeArtScreens, OverLayersAreClearOverTheGrid) {
+  struct Screen {
+    bool isIPHONE5, oldScreen;
+    int rows;
+  };
+  for (const Screen screen : {Screen{true, true, 10}, Screen{false, true, 9}, Screen{false, false, 10}}) {
+    lexmoor::LexmoorMain::isIPHONE5 = screen.isIPHONE5;
+    lexmoor::ThemeInstance::oldScreen = screen.oldScreen;
+    for (const auto& entry : lexmoor::themeCatalogue()) {
+      if (!entry.values().flattens) continue;
+      SCOPED_TRACE(std::string(entry.keyName) + (screen.isIPHONE5 ? " 1136" : screen.oldScreen ? " 960" : " 1067"));
+      auto theme = entry.make();
+      ASSERT_TRUE(theme->overBackground);
+      const auto& over = *theme->overBackground->bitmapData();
+      const auto& pos = theme->posSearchTable();
+      const auto& cell = theme->tableCellDim();
+      int covered = 0;
+      for (double y = pos.b; y < pos.b + screen.rows * cell.b; y += 2)
+        for (double x = pos.a; x < pos.a + 10 * cell.a; x += 2)
+          if ((over.getPixel32(static_cast<int>(x), static_cast<int>(y)) >> 24) != 0) ++covered;
+      EXPECT_EQ(covered, 0);
+      theme->dispose();
     }
   }
 }
