@@ -83,21 +83,30 @@ def radial(gid, stops, cx=0.5, cy=0.5, r=0.5):
     return f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}">{s}</radialGradient>'
 
 
+def alpha(opacity, fill, stroke):
+    """Opacity as fill and stroke opacity: librsvg draws a shape with plain opacity through an
+    offscreen layer, which costs more than all the rest of a simple shape."""
+    if opacity == 1:
+        return ""
+    out = f' fill-opacity="{opacity}"' if fill != "none" else ""
+    return out + (f' stroke-opacity="{opacity}"' if stroke else "")
+
+
 def rect(x, y, w, h, fill, rx=0, opacity=1, stroke=None, sw=2, extra=""):
-    o = f' opacity="{opacity}"' if opacity != 1 else ""
+    o = alpha(opacity, fill, stroke)
     s = f' stroke="{stroke}" stroke-width="{n(sw)}"' if stroke else ""
     r = f' rx="{n(rx)}"' if rx else ""
     return f'<rect x="{n(x)}" y="{n(y)}" width="{n(w)}" height="{n(h)}"{r} fill="{fill}"{o}{s}{extra}/>'
 
 
 def circle(cx, cy, r, fill, opacity=1, stroke=None, sw=2):
-    o = f' opacity="{opacity}"' if opacity != 1 else ""
+    o = alpha(opacity, fill, stroke)
     s = f' stroke="{stroke}" stroke-width="{n(sw)}"' if stroke else ""
     return f'<circle cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}" fill="{fill}"{o}{s}/>'
 
 
 def path(d, fill="none", stroke=None, sw=2, opacity=1, extra=""):
-    o = f' opacity="{opacity}"' if opacity != 1 else ""
+    o = alpha(opacity, fill, stroke)
     s = f' stroke="{stroke}" stroke-width="{n(sw)}" stroke-linecap="round" stroke-linejoin="round"' if stroke else ""
     return f'<path d="{d}" fill="{fill}"{s}{o}{extra}/>'
 
@@ -640,7 +649,7 @@ def space(L, rng):
     top = L.gy - 14
     py = top * 0.45
     out.append(circle(520, py, 46, "url(#spPlanet)"))
-    out.append(f'<ellipse cx="520" cy="{n(py)}" rx="84" ry="16" fill="none" stroke="#ffd9a8" stroke-width="6" opacity="0.8" transform="rotate(-14 520 {n(py)})"/>')
+    out.append(f'<ellipse cx="520" cy="{n(py)}" rx="84" ry="16" fill="none" stroke="#ffd9a8" stroke-width="6" stroke-opacity="0.8" transform="rotate(-14 520 {n(py)})"/>')
     out.append(path(f"M478,{n(py - 2)} A46,46 0 0,1 562,{n(py - 16)}", "url(#spPlanet)", extra=f' transform="rotate(-14 520 {n(py)})"'))
     out.append(circle(96, top * 0.38, 28, "url(#spMoon)"))
     # a comet with its tail
@@ -665,7 +674,7 @@ def space(L, rng):
     out.append(path(f"M0,{n(sb + 40)} Q320,{n(sb - 10)} 640,{n(sb + 40)} L640,{n(H)} L0,{n(H)} Z", "url(#spGround)"))
     for x, y, r in ((60, sb + 80, 14), (200, sb + 110, 9), (420, sb + 90, 18), (580, sb + 120, 10), (330, sb + 150, 12)):
         if y + r < H:
-            out.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="{n(r * 1.6)}" ry="{n(r * 0.6)}" fill="#0c0820" opacity="0.6"/>')
+            out.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="{n(r * 1.6)}" ry="{n(r * 0.6)}" fill="#0c0820" fill-opacity="0.6"/>')
     return defs, out, None
 
 
@@ -798,9 +807,9 @@ def school(L, rng):
     # chalk dust and a few old smudges
     for k in range(18):
         x, y = rng.uniform(bx0 + 30, bx1 - 30), rng.uniform(by0 + 10, by1 - 10)
-        out.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="{n(rng.uniform(30, 90))}" ry="{n(rng.uniform(6, 18))}" fill="#ffffff" opacity="0.035"/>')
+        out.append(f'<ellipse cx="{n(x)}" cy="{n(y)}" rx="{n(rng.uniform(30, 90))}" ry="{n(rng.uniform(6, 18))}" fill="#ffffff" fill-opacity="0.035"/>')
     # a sum chalked in the space above the grid
-    out.append(f'<text x="{n(bx0 + 36)}" y="{n(by0 + 38)}" font-family="FreeSans" font-size="26" fill="#ffffff" opacity="0.55">2 + 3 = 5</text>')
+    out.append(f'<text x="{n(bx0 + 36)}" y="{n(by0 + 38)}" font-family="FreeSans" font-size="26" fill="#ffffff" fill-opacity="0.55">2 + 3 = 5</text>')
     out.append(path(f"M{n(bx1 - 200)},{n(by0 + 30)} q20,-16 40,0 t40,0 t40,0 t40,0", stroke="#ffffff", sw=2.5, opacity=0.45))
     out.append(star(bx1 - 40, by0 + 28, 11, "none", opacity=0.5).replace('fill="none"', 'fill="none" stroke="#fff27a" stroke-width="2"'))
     # over: the wooden frame and the chalk tray, outside the letters
@@ -1069,9 +1078,9 @@ def button(kind, style, uid, offset=0):
         out = [f'<g transform="translate(0,{dy})">',
                with_attrs(outline, f'fill="{fill}" stroke="{rim}" stroke-width="4"')]
         if not pressed:
-            out.append(with_attrs(face_shape(shape, x + 6, y + 4, w - 12, h * 0.42), 'fill="#ffffff" opacity="0.2"'))
+            out.append(with_attrs(face_shape(shape, x + 6, y + 4, w - 12, h * 0.42), 'fill="#ffffff" fill-opacity="0.2"'))
         else:
-            out.append(with_attrs(outline, 'fill="#000000" opacity="0.18"'))
+            out.append(with_attrs(outline, 'fill="#000000" fill-opacity="0.18"'))
         if shape == "snowcap":
             pass
         out.append(f'<g transform="translate({n(x + w / 2)},{n(y + h / 2 + 1)})">{icon(kind, ink, "#000000")}</g></g>')
@@ -1082,7 +1091,7 @@ def button(kind, style, uid, offset=0):
     if shape == "snowcap":
         cap = (f'<path d="M{n(x + 4)},{n(y + 12)} Q{n(x + 10)},{n(y - 8)} {n(x + 40)},{n(y - 2)} Q{n(x + 60)},{n(y - 10)} {n(x + w - 6)},{n(y + 8)} '
                f'Q{n(x + w - 20)},{n(y + 4)} {n(x + w - 30)},{n(y + 10)} Q{n(x + 40)},{n(y + 2)} {n(x + 20)},{n(y + 14)} Z" fill="#ffffff"/>')
-    shadow = with_attrs(outline, 'fill="#000000" opacity="0.3" transform="translate(2,5)"')
+    shadow = with_attrs(outline, 'fill="#000000" fill-opacity="0.3" transform="translate(2,5)"')
     pressed_cap = cap.replace("<path", '<path transform="translate(0,3)"', 1)
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{BUTTON_W + offset}" height="{BUTTON_H}" viewBox="0 0 {BUTTON_W + offset} {BUTTON_H}">\n'
             f'{defs}\n{shadow}\n<g id="frame1">{look(False)}{cap}</g>\n'
