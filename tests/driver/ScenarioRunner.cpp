@@ -9,6 +9,7 @@
 #include "launch/StartUp.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/time/Random.h"
 #include "runtime/store/SharedObject.h"
 
 namespace lexmoor::scenario {
@@ -35,6 +36,7 @@ ScenarioRunner::~ScenarioRunner() = default;
 rt::HeadlessHost& ScenarioRunner::host() {
   if (!host_) {
     host_ = std::make_unique<rt::HeadlessHost>(width_, height_);
+    rt::Random::seed(seed_);  // the same script gives the same puzzles
     startUp(*host_);
   }
   return *host_;
@@ -67,6 +69,10 @@ bool ScenarioRunner::runLine(const std::string& line, int number) {
     if (host_) return fail("size must come before anything else");
     if (!expect(2) || v[0] < 1 || v[1] < 1) return fail("size wants a width and a height");
     width_ = static_cast<int>(v[0]), height_ = static_cast<int>(v[1]);
+  } else if (command == "seed") {
+    if (host_) return fail("seed must come before anything else");
+    if (!expect(1) || v[0] < 0) return fail("seed wants a whole number");
+    seed_ = static_cast<std::uint64_t>(v[0]);
   } else if (command == "store") {
     if (host_) return fail("store must come before anything else");
     std::string name, payload;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -32,6 +33,7 @@ class ScenarioRunner {
   std::ostream& out_;
   std::ostream& err_;
   int width_ = 640, height_ = 1136;
+  std::uint64_t seed_ = 1;
   std::unique_ptr<rt::HeadlessHost> host_;
   bool quit_ = false;
 };
