@@ -67,7 +67,8 @@ class Settings {
   static std::shared_ptr<ThemeInstance> makeTheme(const std::string& index);
 
  protected:
-  std::shared_ptr<rt::EventDispatcher> controller_;
+  // Weak: the controller owns this screen.
+  std::weak_ptr<rt::EventDispatcher> controller_;
 
  private:
   void loadFontStyle();
