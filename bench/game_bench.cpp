@@ -19,6 +19,7 @@ class BenchGame : public GameScenario {
     SetUp();
     store("updatesV7", nlohmann::json(std::vector<bool>(11, true)));
     store("settings-general", nlohmann::json::array({"3", "2", true, true, "true"}));
+    store("isRating", nlohmann::json::array({true}));  // the rating prompt would cover the grid from the third puzzle
     start(640, 1136);
     waitForPuzzle();
     startPlaying();

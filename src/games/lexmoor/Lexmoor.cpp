@@ -194,6 +194,13 @@ void Lexmoor::showOnDimmer(const std::shared_ptr<rt::DisplayObject>& dialog, dou
 // event finds nothing left to dispose.
 template <typename Dialog>
 void Lexmoor::openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closingEvent, double fadeSeconds, double scale) {
+  if (slot) {
+    // Still open from an earlier call: it goes, or it would stay on the display for good.
+    auto old = std::move(slot);
+    old->removeEventListeners(closingEvent);
+    if (auto* p = old->parent()) p->removeChild(old.get());
+    old->dispose();
+  }
   auto dialog = std::make_shared<Dialog>(*this);
   slot = dialog;
   dialog->addEventListener(closingEvent, [this, &slot, closingEvent](rt::Event&) {
@@ -334,6 +341,8 @@ bool Lexmoor::overlayWaits() const { return overBlur_->isWait(); }
 // On showing, the overlay stops the stopwatch, says "overblur" and fades the calculating layer.
 void Lexmoor::coverWithOverlay(int type) {
   overBlur_->recreate(puzzleView_, type, true);
+  // Still up from the last puzzle: it must arrive afresh, or the calculating layer stays under it.
+  if (overlayShown()) removeChild(overBlur_);
   onTop(overBlur_);
 }
 

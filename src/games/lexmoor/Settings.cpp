@@ -134,7 +134,7 @@ std::shared_ptr<ThemeInstance> Settings::makeTheme(const std::string& index) {
 std::size_t Settings::cachedWordLists() { return wordListCache().size(); }
 
 Settings::Settings(std::shared_ptr<rt::EventDispatcher> controller, std::string deviceLanguage)
-    : controller_(std::move(controller)) {
+    : controller_(controller) {
   for (int i = 0; i <= 12; ++i)
     for (const auto& code : interfaceCodes()) themeKeys_[std::string(themeCatalogue()[i].keyName) + "-" + code] = std::to_string(i);
   loadFontStyle();

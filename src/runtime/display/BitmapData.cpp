@@ -18,11 +18,17 @@ void setArgb(cairo_t* cr, std::uint32_t argb) {
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillArgb)
     : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(transparent) {
   surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
+  ++live_;
+  ++liveUndisposed_;
   if (fillArgb != 0) fillRect(rect(), fillArgb);  // a new image surface is all zero already
 }
 
 BitmapData::~BitmapData() {
-  if (surface_) cairo_surface_destroy(surface_);
+  --live_;
+  if (surface_) {
+    cairo_surface_destroy(surface_);
+    --liveUndisposed_;
+  }
 }
 
 std::shared_ptr<BitmapData> BitmapData::fromSurface(cairo_surface_t* surface) {
@@ -152,6 +158,7 @@ void BitmapData::dispose() {
   if (!surface_) return;
   cairo_surface_destroy(surface_);
   surface_ = nullptr;
+  --liveUndisposed_;
   width_ = height_ = 0;
   changed();
 }

@@ -33,6 +33,9 @@ class BitmapData {
   bool transparent() const { return transparent_; }
   Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
   bool disposed() const { return surface_ == nullptr; }
+  // How many objects exist right now, and how many of them still hold pixels: leak checks.
+  static std::size_t liveCount() { return live_; }
+  static std::size_t liveUndisposedCount() { return liveUndisposed_; }
 
   // Draws a display object (on or off the display) as if it stood at the origin transformed by
   // matrix, ignoring its own position, alpha and colour transform; quality low draws vector art
@@ -64,6 +67,7 @@ class BitmapData {
   bool transparent_ = true;
   std::uint64_t revision_ = 1;
   std::vector<Bitmap*> viewers_;
+  static inline std::size_t live_ = 0, liveUndisposed_ = 0;
 };
 
 }  // namespace rt

@@ -32,9 +32,10 @@ struct DisplayObject::FilterCache {
   int originX = 0, originY = 0;  // device position of the surface, before the whole-pixel offset
 };
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject() { ++live_; }
 
 DisplayObject::~DisplayObject() {
+  --live_;
   if (wantsFrames_) FrameTicker::unsubscribe(this);
   if (mask_) mask_->maskOwner_ = nullptr;
 }

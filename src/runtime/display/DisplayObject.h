@@ -37,6 +37,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
  public:
   DisplayObject();
   ~DisplayObject() override;
+  // How many display objects exist right now: leak checks.
+  static std::size_t liveCount() { return live_; }
 
   // Properties
   const std::string& name() const { return name_; }
@@ -162,6 +164,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   DisplayObjectContainer* parent_ = nullptr;
   std::uint64_t revision_ = 1;
   std::unique_ptr<FilterCache> cache_;
+  static inline std::size_t live_ = 0;
 };
 
 }  // namespace rt
