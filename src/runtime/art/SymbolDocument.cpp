@@ -1,6 +1,5 @@
 #include "runtime/art/SymbolDocument.h"
 
-#include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <map>
 #include <numbers>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -275,6 +275,49 @@ struct XmlToString : pugi::xml_writer {
   void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
 
+void collectArtIds(const SymbolPiece& piece, std::vector<std::string>& out) {
+  if (piece.kind == SymbolPiece::Kind::Art) out.push_back(piece.artId);
+  for (const SymbolPiece& child : piece.children) collectArtIds(child, out);
+  for (const SymbolFrame& frame : piece.frames) {
+    for (const SymbolPiece& p : frame.pieces) collectArtIds(p, out);
+  }
+}
+
+bool clipsOrMasks(pugi::xml_node n) {
+  std::string_view style = n.attribute("style").value();
+  return n.attribute("clip-path") || n.attribute("mask") || style.find("clip-path") != std::string_view::npos ||
+         style.find("mask") != std::string_view::npos;
+}
+
+// A clip path or mask on the piece, inside it or on a group around it.
+bool isClipped(pugi::xml_node piece) {
+  for (pugi::xml_node n = piece; n; n = n.parent()) {
+    if (clipsOrMasks(n)) return true;
+  }
+  return piece.find_node([](pugi::xml_node n) { return clipsOrMasks(n); });
+}
+
+// Moves the content into a nested viewport holding the canvas, so the root's box can be
+// chosen per piece while percentages still refer to the canvas.
+void nestCanvas(pugi::xml_node root, const Rectangle& canvas) {
+  std::vector<pugi::xml_node> content;
+  for (pugi::xml_node n : root.children()) content.push_back(n);
+  pugi::xml_node inner = root.append_child(root.name());
+  std::ostringstream box;
+  box.precision(17);
+  box << canvas.x << ' ' << canvas.y << ' ' << canvas.width << ' ' << canvas.height;
+  inner.append_attribute("x").set_value(canvas.x);
+  inner.append_attribute("y").set_value(canvas.y);
+  inner.append_attribute("width").set_value(canvas.width);
+  inner.append_attribute("height").set_value(canvas.height);
+  inner.append_attribute("viewBox").set_value(box.str().c_str());
+  inner.append_attribute("overflow").set_value("visible");
+  for (pugi::xml_node n : content) inner.append_move(n);
+  root.remove_attribute("viewBox");
+  root.remove_attribute("preserveAspectRatio");
+  root.append_attribute("viewBox").set_value(ArtLayers::kBoxToken);
+}
+
 }  // namespace
 
 std::shared_ptr<const SymbolDocument> SymbolDocument::parse(const std::string& name, std::string_view svg) {
@@ -296,9 +339,6 @@ std::shared_ptr<const SymbolDocument> SymbolDocument::parse(const std::string& n
   if (!root.attribute("viewBox")) {
     box[2] = parseSvgNumber(root.attribute("width").value(), 0);
     box[3] = parseSvgNumber(root.attribute("height").value(), 0);
-    std::ostringstream text;
-    text << "0 0 " << box[2] << ' ' << box[3];
-    root.append_attribute("viewBox").set_value(text.str().c_str());
   }
   if (box[2] <= 0 || box[3] <= 0) throw SymbolError("symbol " + name + ": needs a viewBox or a width and height");
   d->viewBox_ = {box[0], box[1], box[2], box[3]};
@@ -309,39 +349,22 @@ std::shared_ptr<const SymbolDocument> SymbolDocument::parse(const std::string& n
   d->root_.name = name;
   Parser(name).collect(root, d->root_.children, &d->root_);
 
+  std::vector<std::string> ids;
+  collectArtIds(d->root_, ids);
+  std::set<std::string> clipped;
+  for (const std::string& id : ids) {
+    auto node = root.find_node([&](pugi::xml_node n) { return id == n.attribute("id").value(); });
+    if (isClipped(node)) clipped.insert(id);
+  }
+  nestCanvas(root, d->viewBox_);
   XmlToString xml;
   doc.save(xml, "", pugi::format_raw);
-  GError* error = nullptr;
-  d->handle_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(xml.out.data()), xml.out.size(), &error);
-  if (!d->handle_) {
-    std::string why = error ? error->message : "unknown";
-    if (error) g_error_free(error);
-    throw SymbolError("symbol " + name + ": librsvg refused it: " + why);
-  }
+  d->layers_ = std::make_unique<ArtLayers>(name, std::move(xml.out), d->viewBox_, ids, clipped);
   return d;
 }
 
-SymbolDocument::~SymbolDocument() {
-  if (handle_) g_object_unref(handle_);
-}
+std::optional<Rectangle> SymbolDocument::artBounds(const std::string& artId) const { return layers_->bounds(artId); }
 
-std::optional<Rectangle> SymbolDocument::artBounds(const std::string& artId) const {
-  RsvgRectangle viewport{viewBox_.x, viewBox_.y, viewBox_.width, viewBox_.height};
-  RsvgRectangle ink{}, logical{};
-  std::string ref = "#" + artId;
-  if (!rsvg_handle_get_geometry_for_layer(handle_, ref.c_str(), &viewport, &ink, &logical, nullptr)) return std::nullopt;
-  if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
-  return Rectangle{ink.x, ink.y, ink.width, ink.height};
-}
-
-void SymbolDocument::renderArt(cairo_t* cr, const std::string& artId) const {
-  RsvgRectangle viewport{viewBox_.x, viewBox_.y, viewBox_.width, viewBox_.height};
-  std::string ref = "#" + artId;
-  GError* error = nullptr;
-  if (!rsvg_handle_render_layer(handle_, cr, ref.c_str(), &viewport, &error)) {
-    trace("symbol ", name_, ": cannot render ", artId, ": ", error ? error->message : "unknown");
-    if (error) g_error_free(error);
-  }
-}
+void SymbolDocument::renderArt(cairo_t* cr, const std::string& artId) const { layers_->render(cr, artId); }
 
 }  // namespace rt

@@ -6,11 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/art/ArtLayers.h"
 #include "runtime/art/SymbolPiece.h"
 #include "runtime/art/SvgValues.h"
 #include "runtime/text/TextLayout.h"
-
-typedef struct _RsvgHandle RsvgHandle;
 
 namespace rt {
 
@@ -21,7 +20,7 @@ class SymbolDocument {
  public:
   // Throws SymbolError when the document cannot be used.
   static std::shared_ptr<const SymbolDocument> parse(const std::string& name, std::string_view svg);
-  ~SymbolDocument();
+  ~SymbolDocument() = default;
   SymbolDocument(const SymbolDocument&) = delete;
   SymbolDocument& operator=(const SymbolDocument&) = delete;
 
@@ -30,7 +29,8 @@ class SymbolDocument {
   // The document's own box (its viewBox) in symbol coordinates.
   const Rectangle& viewBox() const { return viewBox_; }
 
-  // Ink extents of one art piece in its parent clip's coordinates; none when it draws nothing.
+  // Ink extents of one art piece in its parent clip's coordinates, clipped by its clip paths
+  // (the canvas clips nothing); none when it draws nothing.
   std::optional<Rectangle> artBounds(const std::string& artId) const;
   // Draws one art piece in its parent clip's coordinates onto cr.
   void renderArt(cairo_t* cr, const std::string& artId) const;
@@ -41,7 +41,7 @@ class SymbolDocument {
   std::string name_;
   SymbolPiece root_;
   Rectangle viewBox_;
-  RsvgHandle* handle_ = nullptr;
+  std::unique_ptr<ArtLayers> layers_;
 };
 
 }  // namespace rt

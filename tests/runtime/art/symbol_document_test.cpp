@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "runtime/art/Symbols.h"
+#include "ArtCanvas.h"
 
 namespace {
 
@@ -118,17 +119,8 @@ TEST(SymbolDocument, DocumentsThatCannotBecomeClipsAreRefused) {
   for (const char* svg : bad) EXPECT_THROW(rt::SymbolDocument::parse("Bad", svg), rt::SymbolError) << svg;
 }
 
-struct Canvas {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
-  cairo_t* cr = cairo_create(surface);
-  ~Canvas() {
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-  }
-  unsigned alpha(int x, int y) {
-    cairo_surface_flush(surface);
-    return cairo_image_surface_get_data(surface)[y * cairo_image_surface_get_stride(surface) + x * 4 + 3];
-  }
+struct Canvas : lexmoor::test::ArtCanvas {
+  Canvas() : ArtCanvas(100, 100) {}
 };
 
 TEST(SymbolDocument, ArtRendersInItsClipsOwnCoordinates) {
@@ -144,9 +136,9 @@ TEST(SymbolDocument, ArtRendersInItsClipsOwnCoordinates) {
   Canvas canvas;
   cairo_translate(canvas.cr, 50, 50);
   doc->renderArt(canvas.cr, art);
-  EXPECT_EQ(canvas.alpha(50 + 10, 50 + 2), 255u) << "full alpha: the clip carries the opacity";
-  EXPECT_EQ(canvas.alpha(50 + 20, 50), 0u);
-  EXPECT_EQ(canvas.alpha(5, 5), 0u);
+  EXPECT_EQ(canvas.alpha(50 + 10, 50 + 2), 255) << "full alpha: the clip carries the opacity";
+  EXPECT_EQ(canvas.alpha(50 + 20, 50), 0);
+  EXPECT_EQ(canvas.alpha(5, 5), 0);
 }
 
 TEST(SymbolDocument, AnonymousRunsRenderTheirOwnElementsOnly) {
@@ -156,8 +148,8 @@ TEST(SymbolDocument, AnonymousRunsRenderTheirOwnElementsOnly) {
   // The second run holds only the small rectangle at (-20, 60) 40 x 20.
   cairo_translate(canvas.cr, 50, -20);
   doc->renderArt(canvas.cr, pieces[2].artId);
-  EXPECT_GT(canvas.alpha(50, 50), 0u);
-  EXPECT_EQ(canvas.alpha(50, 30), 0u) << "the background of the first run is not drawn with it";
+  EXPECT_GT(canvas.alpha(50, 50), 0);
+  EXPECT_EQ(canvas.alpha(50, 30), 0) << "the background of the first run is not drawn with it";
   EXPECT_FALSE(doc->artBounds("no-such-art"));
 }
 

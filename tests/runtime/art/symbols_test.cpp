@@ -10,6 +10,7 @@
 #include "runtime/text/TextField.h"
 #include "runtime/time/Scheduler.h"
 #include "support/TestSupport.h"
+#include "ArtCanvas.h"
 
 namespace {
 
@@ -20,20 +21,7 @@ std::shared_ptr<T> childAs(const rt::DisplayObjectContainer& parent, const std::
   return std::dynamic_pointer_cast<T>(parent.getChildByName(name));
 }
 
-struct Canvas {
-  cairo_surface_t* surface;
-  cairo_t* cr;
-  Canvas(int w, int h) : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface)) {}
-  ~Canvas() {
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-  }
-  std::uint32_t pixel(int x, int y) {
-    cairo_surface_flush(surface);
-    auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-    return reinterpret_cast<std::uint32_t*>(row)[x];
-  }
-};
+using Canvas = lexmoor::test::ArtCanvas;
 
 TEST_F(SymbolsTest, NamedChildrenAreReachableByNameAtTheirOffsets) {
   auto dialog = rt::Symbols::create("TestDialog");
