@@ -446,6 +446,7 @@ void SearchTable::showHint() {
   ++hintsUsed_;
   if (!linse_) {
     linse_ = rt::Symbols::create("Linse");
+    linse_->setName("linse");
     linse_->setMouseEnabled(false);
     linse_->setMouseChildren(false);
   }
