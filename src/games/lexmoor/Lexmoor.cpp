@@ -16,6 +16,7 @@
 #include "games/lexmoor/over/OverBlur.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/PuzzleGenerator.h"
+#include "games/lexmoor/SceneReduction.h"
 #include "games/lexmoor/SearchTable.h"
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/Vocabulary.h"
@@ -55,7 +56,10 @@ bool smaller(const std::string& a, const std::string& b, int direction) {
 }  // namespace
 
 Lexmoor::Lexmoor(double designWidth, double designHeight, std::shared_ptr<rt::DisplayObjectContainer> keepOnTop)
-    : designWidth_(designWidth), designHeight_(designHeight), keepOnTop_(std::move(keepOnTop)) {
+    : designWidth_(designWidth),
+      designHeight_(designHeight),
+      keepOnTop_(std::move(keepOnTop)),
+      reduction_(std::make_unique<SceneReduction>()) {
   setName("lexmoor");
   // One controller per run: the run's state starts afresh with it.
   menuStatus = "inGame";
@@ -331,9 +335,21 @@ void Lexmoor::endTutorial() {
   if (myTools_ && myTools_->timer()) myTools_->timer()->continueTimer();
 }
 
-void Lexmoor::reduceAllExceptMeOnTop(const std::shared_ptr<rt::DisplayObject>&) {}
-void Lexmoor::restoreReduceMeOnTop(const std::shared_ptr<rt::DisplayObject>&) {}
-bool Lexmoor::isReduced() const { return false; }
+void Lexmoor::reduceAllExceptMeOnTop(const std::shared_ptr<rt::DisplayObject>& me) {
+  SceneReduction::Pieces pieces;
+  pieces.menu = contextMenu_;
+  pieces.dialogDimmer = fader;
+  pieces.settingsDimmer = Settings::fader;
+  // The settings screen is a display object once it is built; the preference store alone is not.
+  pieces.isSettingsScreen = [](const rt::DisplayObject& child) { return dynamic_cast<const Settings*>(&child) != nullptr; };
+  pieces.closeMenu = [this] { contextMenu_->close(); };
+  pieces.width = designWidth_;
+  pieces.height = designHeight_;
+  reduction_->reduce(*this, me, pieces);
+}
+
+void Lexmoor::restoreReduceMeOnTop(const std::shared_ptr<rt::DisplayObject>& me) { reduction_->restore(*this, me); }
+bool Lexmoor::isReduced() const { return reduction_->isReduced(); }
 
 bool Lexmoor::overlayShown() const { return overBlur_ && overBlur_->parent() == this; }
 bool Lexmoor::overlayWaits() const { return overBlur_->isWait(); }

@@ -26,6 +26,7 @@ class OverBlur;
 class Interstitial;
 class Menu;
 class NewHighScore;
+class SceneReduction;
 class SearchTable;
 class Settings;
 class Statistics;
@@ -144,6 +145,7 @@ class Lexmoor : public rt::MovieClip {
   std::unique_ptr<SavedGame> savedGame_;
   std::unique_ptr<WordMemories> memories_;
   std::unique_ptr<rt::Timer> toCalc_, checkReplay_;
+  std::unique_ptr<SceneReduction> reduction_;
 
   unsigned puzzleWidth_ = 10, puzzleHeight_ = 9;
   int placeWords_ = 15;

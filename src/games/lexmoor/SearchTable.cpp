@@ -1,6 +1,7 @@
 #include "games/lexmoor/SearchTable.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/lexmoor/GameSounds.h"
 #include "games/lexmoor/Lexmoor.h"
@@ -178,15 +179,28 @@ void SearchTable::refresh() {
   oldCellheight_ = dim.b;
   if (cellsData_) {
     cellsData_->fillRect(cellsData_->rect(), 0);
-    cellsData_->draw(*cellSprite_, {}, nullptr, rt::StageQuality::High);
+    const auto cells = cellSprite_->getBounds(cellSprite_.get());
+    cellsData_->draw(*cellSprite_, {}, nullptr, rt::StageQuality::High,
+                     rt::Rectangle{std::floor(cells.x) - 8, std::floor(cells.y) - 8, std::ceil(cells.width) + 17,
+                                   std::ceil(cells.height) + 17});
   }
   redraw();
 }
 
 void SearchTable::redraw() {
   linesData_->fillRect(linesData_->rect(), 0);
-  linesData_->draw(*solved_, rt::Matrix(kLinesScale, 0, 0, kLinesScale, 0, 0), nullptr, rt::StageQuality::High);
+  redrawLinesWithin(solved_->getBounds(solved_.get()));
+}
+
+// Lines only ever cover the grid: drawing within their box keeps the rest of the surface empty,
+// which the display then skips.
+void SearchTable::redrawLinesWithin(const rt::Rectangle& area) {
   removeLinse();
+  if (area.isEmpty()) return;
+  const rt::Rectangle box{std::floor(area.x * kLinesScale) - 3, std::floor(area.y * kLinesScale) - 3,
+                          std::ceil(area.width * kLinesScale) + 7, std::ceil(area.height * kLinesScale) + 7};
+  linesData_->fillRect(box, 0);
+  linesData_->draw(*solved_, rt::Matrix(kLinesScale, 0, 0, kLinesScale, 0, 0), nullptr, rt::StageQuality::High, box);
 }
 
 std::optional<GridPoint> SearchTable::fingerInGrid() const {
@@ -336,7 +350,8 @@ void SearchTable::accept(int index, const std::string& letters) {
   GameSounds::play(theme.successSound);
   auto alive = aliveToken();
   endSolutionWord(letters);
-  if (*alive) redraw();
+  // Only the new line's box changes; the lines under it are drawn again there, in their order.
+  if (*alive) redrawLinesWithin(solved_->getChildAt(solved_->numChildren() - 1)->getBounds(solved_.get()));
 }
 
 void SearchTable::endSolutionWord(const std::string& letters) {
@@ -431,6 +446,7 @@ void SearchTable::showHint() {
   ++hintsUsed_;
   if (!linse_) {
     linse_ = rt::Symbols::create("Linse");
+    linse_->setName("linse");
     linse_->setMouseEnabled(false);
     linse_->setMouseChildren(false);
   }

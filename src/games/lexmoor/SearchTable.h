@@ -77,6 +77,7 @@ class SearchTable : public rt::Sprite {
   void drawSelection(Style style);
   void addLineLayer(GridPoint from, GridPoint to);
   void redraw();
+  void redrawLinesWithin(const rt::Rectangle& area);
   void removeLinse();
   std::optional<GridPoint> fingerInGrid() const;
   SelectionGeometry geometry() const;

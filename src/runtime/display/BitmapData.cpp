@@ -20,6 +20,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
   surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_);
   ++live_;
   ++liveUndisposed_;
+  if (!transparent) ink_ = rect();
   if (fillArgb != 0) fillRect(rect(), fillArgb);  // a new image surface is all zero already
 }
 
@@ -51,10 +52,14 @@ std::shared_ptr<BitmapData> BitmapData::fromSurface(cairo_surface_t* surface) {
   }
   data->width_ = cairo_image_surface_get_width(data->surface_);
   data->height_ = cairo_image_surface_get_height(data->surface_);
+  data->ink_ = data->rect();
   return data;
 }
 
-void BitmapData::changed() {
+void BitmapData::changed() { changedWithin(rect()); }
+
+void BitmapData::changedWithin(const Rectangle& area) {
+  ink_ = ink_.unite(area.intersection(rect()));
   ++revision_;
   for (Bitmap* b : viewers_) b->invalidate();
 }
@@ -89,7 +94,7 @@ void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTr
   }
   cairo_destroy(cr);
   cairo_surface_mark_dirty(surface_);
-  changed();
+  changedWithin(clip ? clip->inflated(1, 1) : rect());
 }
 
 void BitmapData::drawBitmap(const BitmapData& source, const Matrix& matrix, bool smoothing) {
@@ -111,7 +116,14 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
   cairo_rectangle(cr, r.x, r.y, r.width, r.height);
   cairo_fill(cr);
   cairo_destroy(cr);
-  changed();
+  if (transparent_ && (argb >> 24) == 0) {
+    // Clearing never adds ink; clearing all of it leaves none.
+    const Rectangle all = rect();
+    if (r.x <= 0 && r.y <= 0 && r.right() >= all.right() && r.bottom() >= all.bottom()) ink_ = {};
+    changedWithin({});
+    return;
+  }
+  changedWithin(r.inflated(1, 1));
 }
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint) {
@@ -123,7 +135,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
   cairo_rectangle(cr, destPoint.x, destPoint.y, sourceRect.width, sourceRect.height);
   cairo_fill(cr);
   cairo_destroy(cr);
-  changed();
+  changedWithin(Rectangle{destPoint.x, destPoint.y, sourceRect.width, sourceRect.height}.inflated(1, 1));
 }
 
 void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {

@@ -56,6 +56,9 @@ class BitmapData {
   std::uint64_t revision() const { return revision_; }
   // Call after drawing onto surface() directly.
   void changed();
+  // Every pixel outside this box is fully transparent (the whole rect when that is not known):
+  // bitmaps showing mostly empty data paint only this part.
+  const Rectangle& inkedArea() const { return ink_; }
 
  private:
   friend class Bitmap;
@@ -67,6 +70,9 @@ class BitmapData {
   bool transparent_ = true;
   std::uint64_t revision_ = 1;
   std::vector<Bitmap*> viewers_;
+  Rectangle ink_;
+  // A change confined to area (pixel space).
+  void changedWithin(const Rectangle& area);
   static inline std::size_t live_ = 0, liveUndisposed_ = 0;
 };
 

@@ -238,4 +238,38 @@ TEST_F(RenderingTest, BitmapDataOperations) {
   EXPECT_EQ(bitmap.width(), 0);
 }
 
+// A bitmap paints only the part of its data that holds pixels; scaled and smoothed it must still
+// look exactly as when it paints all of it.
+TEST_F(RenderingTest, MostlyEmptyBitmapLooksTheSameAsWhenPaintedWhole) {
+  auto data = std::make_shared<BitmapData>(100, 100, true, 0);
+  EXPECT_TRUE(data->inkedArea().isEmpty());
+  rt::Sprite art;
+  art.addChild(square(30, 30, 40, 0xFF8800, 0.7));
+  data->draw(art, {}, nullptr, rt::StageQuality::High, rt::Rectangle{35, 35, 20, 20});
+  EXPECT_TRUE(data->inkedArea().width < 30 && data->inkedArea().height < 30);
+
+  auto shown = std::make_shared<rt::Bitmap>(data, true);
+  shown->setScaleX(1 / 1.1);
+  shown->setScaleY(1 / 1.1);
+  shown->setX(0.4);
+  rt::Sprite scene;
+  scene.addChild(square(0, 0, 100, 0x2040C0));
+  scene.addChild(shown);
+  const auto paint = [&] {
+    BitmapData target(100, 100, true, 0);
+    target.draw(scene);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) pixels.push_back(target.getPixel32(x, y));
+    return pixels;
+  };
+  const auto part = paint();
+  data->changed();  // the data no longer knows where its pixels are
+  EXPECT_EQ(data->inkedArea(), data->rect());
+  EXPECT_EQ(part, paint());
+
+  data->fillRect(data->rect(), 0);
+  EXPECT_TRUE(data->inkedArea().isEmpty());
+}
+
 }  // namespace

@@ -78,9 +78,14 @@ void MenuRow::refresh(bool init) {
   stroke_->graphics().lineStyle(3, 0x000000, 0.7);
   stroke_->graphics().moveTo(-2, boxHeight / 2);
   stroke_->graphics().lineTo(boxWidth_ - 15, boxHeight / 2 - 7);
+  showStrike();
+  if (!init) draw();
+}
+
+void MenuRow::showStrike() {
+  const WordListTable& w = wordList();
   textBox_->setAlpha(durchgestrichen_ ? w.foundAlpha : 1);
   stroke_->setAlpha(durchgestrichen_ ? w.foundAlpha : 0);
-  if (!init) draw();
 }
 
 void MenuRow::draw() {
@@ -101,7 +106,9 @@ void MenuRow::setHighlight(bool on) {
 
 void MenuRow::durchstreichen() {
   durchgestrichen_ = true;
-  refresh();
+  // The text and its stroke are laid out already; only their look changes.
+  showStrike();
+  draw();
 }
 
 void MenuRow::dispose() {

@@ -37,6 +37,7 @@ class MenuRow : public rt::Sprite {
   void dispose();
 
  private:
+  void showStrike();
   void draw();
   std::uint32_t rowColor() const;
 

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "doubles/NetworkPump.h"
+#include "doubles/ScoreServerDouble.h"
+#include "doubles/ScriptedExtensionContext.h"
+#include "games/lexmoor/menu/Menu.h"
+#include "games/lexmoor/menu/MenuRow.h"
+#include "games/scenarios/GameScenario.h"
+#include "nativeExtensions/myAD/MyAD.h"
+#include "runtime/config/Config.h"
+
+namespace lexmoor::test {
+namespace {
+
+// Where the magnifier stands over the first letter of word k.
+rt::Point hintPlaceOf(GameScenario& s, int k) {
+  const auto& place = s.game().wordsPlaceInfo().at(k);
+  return {double(int(place.x * TableCell::awidth + TableCell::awidth / 2.0)),
+          double(int(place.y * TableCell::aheight + TableCell::aheight / 2.0))};
+}
+
+class WordListTap : public GameScenario {
+ protected:
+  void play() {
+    start();
+    waitForPuzzle();
+    startPlaying();
+  }
+  void tapRow(int k) {
+    tapCentreOf(*game().menu()->rows().at(k));
+    host->frames(1);
+  }
+  std::shared_ptr<rt::DisplayObject> magnifier() { return host->find("root/lexmoor/puzzle/searchTable/linse"); }
+  bool magnifierOver(int k) {
+    const auto m = magnifier();
+    const auto at = hintPlaceOf(*this, k);
+    return m && m->x() == at.x && m->y() == at.y;
+  }
+};
+
+TEST_F(WordListTap, TheNextHintShowsTheTappedWordThenAnyWordAgain) {
+  play();
+  tapRow(9);
+  game().searchTable()->showHint();
+  EXPECT_TRUE(magnifierOver(9));
+  EXPECT_EQ(dump()["hints"], 1);
+  // The same tap serves one hint; later ones go to any word not found yet.
+  bool elsewhere = false;
+  for (int i = 0; i < 8 && !elsewhere; ++i) {
+    game().searchTable()->showHint();
+    elsewhere = !magnifierOver(9);
+  }
+  EXPECT_TRUE(elsewhere);
+}
+
+TEST_F(WordListTap, ATappedWordAlreadyFoundIsNeverTheHint) {
+  play();
+  dragWord(4);
+  tapRow(4);
+  for (int i = 0; i < 10; ++i) {
+    game().searchTable()->showHint();
+    ASSERT_TRUE(magnifier());
+    EXPECT_FALSE(magnifierOver(4));
+  }
+}
+
+// The word list asks the score server for a translation into the device's language.
+class Translation : public WordListTap {
+ protected:
+  void SetUp() override {
+    WordListTap::SetUp();
+    rt::Config::instance().resetToBuiltIns();
+    server.useAsScoreServer();
+  }
+  void TearDown() override {
+    MyAD::extContext.reset();
+    WordListTap::TearDown();
+    rt::Config::instance().resetToBuiltIns();
+  }
+  void playOnAGermanDevice() {
+    play();
+    MyAD::extContext = std::make_shared<ScriptedExtensionContext>(
+        std::map<std::string, nlohmann::json>{{"getLanguageCode", "de"}, {"getCountryCode", "DE"}});
+  }
+  std::string bubble() { return dump()["bubble"].get<std::string>(); }
+
+  ScoreServerDouble server;
+};
+
+TEST_F(Translation, AnAnswerShowsInTheBubbleAndStopsTheDots) {
+  playOnAGermanDevice();
+  const std::string word = game().menu()->rows()[2]->content();
+  std::string lower = word;
+  for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  server.answer("translate", "target=de&query=" + lower + "&result=Wort");
+  tapRow(2);
+  EXPECT_NE(bubble().find(".."), std::string::npos) << "dots while waiting";
+  ASSERT_TRUE(pumpUntil([&] { return bubble() == "Wort"; }));
+  host->advance(3000);
+  EXPECT_EQ(bubble(), "Wort") << "the dots have stopped";
+  const auto seen = server.requestsTo("translate");
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].param("source"), "en");
+  EXPECT_EQ(seen[0].param("target"), "de");
+  EXPECT_EQ(seen[0].param("term"), lower);
+}
+
+TEST_F(Translation, AFailedRequestClearsTheLineAndStopsTheDots) {
+  playOnAGermanDevice();
+  server.fault("translate", ScoreServerDouble::Fault::Status500);
+  tapRow(2);
+  ASSERT_NE(bubble().find(".."), std::string::npos);
+  ASSERT_TRUE(pumpUntil([&] { return bubble().empty(); }));
+  host->advance(3000);
+  EXPECT_EQ(bubble(), "") << "no dots running on";
+}
+
+TEST_F(Translation, NoRequestWhenTheDeviceSpeaksTheListsLanguage) {
+  play();  // no device extension: the device language counts as English
+  tapRow(2);
+  host->advance(100);
+  EXPECT_TRUE(server.requestsTo("translate").empty());
+}
+
+}  // namespace
+}  // namespace lexmoor::test
