@@ -228,6 +228,18 @@ TEST_F(BaseButtonTest, TakingTheSameThemeClipAgainDoesNotRedraw) {
   EXPECT_TRUE(oldData->disposed());
 }
 
+// A theme's button art may start right of its origin (a bulb kept clear of the stopwatch):
+// the look must still reach the art's far edge.
+TEST_F(BaseButtonTest, LookReachesTheFarEdgeOfArtThatStartsRightOfItsOrigin) {
+  auto art = rt::Symbols::create("schooliphone4hint");
+  auto box = art->getBounds(art.get());
+  ASSERT_GT(box.x, 10);
+  BaseButton button;
+  button.takeSprite(art);
+  const auto& look = *button.normalBitmap();
+  EXPECT_GE(look.bitmapData()->width() * look.scaleX(), box.x + box.width);
+}
+
 TEST_F(BaseButtonTest, PressShowsFrameTwoOnceAndEveryTapCounts) {
   auto button = std::make_shared<BaseButton>();
   button->takeSprite(rt::Symbols::create("beachiphone4menu"));

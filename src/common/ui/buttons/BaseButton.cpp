@@ -35,8 +35,11 @@ BaseButton::~BaseButton() {
 
 std::shared_ptr<rt::Bitmap> BaseButton::drawFrame(rt::DisplayObject& container, rt::MovieClip& v, int frame) {
   v.gotoAndStop(frame);
-  auto w = static_cast<int>(std::ceil(container.width() + 10));
-  auto h = static_cast<int>(std::ceil(container.height() + 10));
+  // The look is drawn from the origin, so the bitmap must reach the art's far edge, not just its
+  // width: a theme's art may start right of its origin.
+  auto box = container.getBounds(&container);
+  auto w = static_cast<int>(std::ceil(std::max(box.x, 0.0) + box.width + 10));
+  auto h = static_cast<int>(std::ceil(std::max(box.y, 0.0) + box.height + 10));
   auto data = std::make_shared<rt::BitmapData>(std::max(1, w), std::max(1, h), true, 0);
   data->draw(container, rt::Matrix(), nullptr, rt::StageQuality::High);
   auto bitmap = std::make_shared<rt::Bitmap>(data, true);
