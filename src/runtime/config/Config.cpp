@@ -13,7 +13,7 @@
 namespace rt {
 namespace {
 
-struct KeySpec {
+struct KeyRule {
   const char* name;
   const char* builtIn;
   const char* form;  // a regular expression the whole value must match
@@ -25,7 +25,7 @@ constexpr const char* kDigits = "[0-9]+";
 
 // The score server and the other outside services are not ours: the built-in addresses use the
 // reserved .invalid domain so that a game without a settings file fails fast and offline.
-const KeySpec kKeys[] = {
+const KeyRule kKeys[] = {
     {"phpPath", "https://scores.invalid/", "https?://[^\\s]+/", false},
     {"key_check", "Lx7mQ2rA", "[A-Za-z0-9]{8}", true},
     {"key_getScores", "Gs4kP9vE", "[A-Za-z0-9]{8}", true},
@@ -47,9 +47,9 @@ const KeySpec kKeys[] = {
     {"httpTimeoutMs", "20000", "[1-9][0-9]{2,6}", false},
 };
 
-const KeySpec* specOf(std::string_view key) {
-  for (const auto& spec : kKeys)
-    if (key == spec.name) return &spec;
+const KeyRule* ruleOf(std::string_view key) {
+  for (const auto& rule : kKeys)
+    if (key == rule.name) return &rule;
   return nullptr;
 }
 
@@ -69,7 +69,7 @@ Config::Config() { resetToBuiltIns(); }
 
 void Config::resetToBuiltIns() {
   values_.clear();
-  for (const auto& spec : kKeys) values_[spec.name] = spec.builtIn;
+  for (const auto& rule : kKeys) values_[rule.name] = rule.builtIn;
 }
 
 std::string Config::defaultPath() {
@@ -128,7 +128,7 @@ void Config::loadText(std::string_view text, std::string_view origin) {
     }
     auto key = trim(line.substr(0, eq));
     auto value = trim(line.substr(eq + 1));
-    if (!specOf(key)) {
+    if (!ruleOf(key)) {
       trace("settings: ", origin, ":", lineNo, ": unknown key ", key, " ignored");
       continue;
     }
@@ -137,17 +137,17 @@ void Config::loadText(std::string_view text, std::string_view origin) {
 }
 
 bool Config::set(std::string_view key, std::string_view value) {
-  const KeySpec* spec = specOf(key);
-  if (!spec) {
+  const KeyRule* rule = ruleOf(key);
+  if (!rule) {
     trace("settings: unknown key ", key, " ignored");
     return false;
   }
-  if (!std::regex_match(value.begin(), value.end(), std::regex(spec->form))) {
+  if (!std::regex_match(value.begin(), value.end(), std::regex(rule->form))) {
     // The value itself may be a key or a password: name the key only.
     trace("settings: the value of ", key, " does not have the expected form; the built-in value stays");
     return false;
   }
-  values_[spec->name] = std::string(value);
+  values_[rule->name] = std::string(value);
   return true;
 }
 
@@ -169,13 +169,13 @@ int Config::getInt(std::string_view key) const {
 }
 
 bool Config::isSecret(std::string_view key) const {
-  const KeySpec* spec = specOf(key);
-  return spec && spec->secret;
+  const KeyRule* rule = ruleOf(key);
+  return rule && rule->secret;
 }
 
 std::vector<std::string> Config::keys() const {
   std::vector<std::string> out;
-  for (const auto& spec : kKeys) out.push_back(spec.name);
+  for (const auto& rule : kKeys) out.push_back(rule.name);
   return out;
 }
 
