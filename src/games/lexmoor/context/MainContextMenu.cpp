@@ -154,10 +154,11 @@ void MainContextMenu::releaseRows() {
 }
 
 std::function<void()> MainContextMenu::actionFor(const std::string& childName) {
-  auto closeThen = [this](void (Lexmoor::*open)()) {
-    return [this, open] {
-      sp_.closeContext();
-      (sp_.*open)();
+  // Holds the game itself: GCC's vptr check misreads a member reached through a nested lambda's this.
+  auto closeThen = [&sp = sp_](void (Lexmoor::*open)()) {
+    return [&sp, open] {
+      sp.closeContext();
+      (sp.*open)();
     };
   };
   if (childName == "newGame_mc") return [this] { sp_.closeContext(); sp_.showNewGameScreen(); };
