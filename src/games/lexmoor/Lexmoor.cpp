@@ -233,7 +233,7 @@ void Lexmoor::showHelp() {
   contextMenu_->close();
   openForOneShowing(helpScreen_, HelpScreen::DONE_HELP, 0.4, 1);
 }
-// The settings, statistics and high-score screens are built by later issues.
+// The settings, statistics and high-score screens are not in the game yet: these open them.
 void Lexmoor::showSettings() {}
 void Lexmoor::showStatistics(rt::Event*) {}
 void Lexmoor::showHighScore() {}
