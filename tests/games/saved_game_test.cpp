@@ -63,6 +63,11 @@ TEST(SavedGameTest, EveryDamageIsRefused) {
       {"a found word that is not hidden", [](json& s) { s[6].push_back("ZZ"); }},
       {"an unknown script", [](json& s) { s[7] = "klingon"; }},
       {"the flag as text", [](json& s) { s[8] = "true"; }},
+      {"a place beyond any int", [](json& s) { s[2][0][0] = 3e9; }},
+      {"a place that wraps into the grid", [](json& s) { s[2][0][1] = 4294967296LL; }},
+      {"a huge line end", [](json& s) { s[4][3][0][2] = 1e308; }},
+      {"a huge hint count", [](json& s) { s[4][2] = 1e308; }},
+      {"a huge direction", [](json& s) { s[9] = 1e300; }},
   };
   for (const auto& c : cases) {
     json s = sound();

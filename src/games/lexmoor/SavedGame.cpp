@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "games/lexmoor/DirectionTable.h"
 #include "games/lexmoor/LexmoorMain.h"
@@ -13,7 +14,12 @@ namespace lexmoor {
 namespace {
 using nlohmann::json;
 
-bool isWhole(const json& v) { return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() == std::floor(v.get<double>()); }
+// A whole number that fits an int: a damaged store may hold 1e308 or 3e9.
+bool isWhole(const json& v) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  return std::isfinite(d) && d == std::floor(d) && std::abs(d) <= double(std::numeric_limits<int>::max());
+}
 
 bool stringArray(const json& v) {
   return v.is_array() && std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); });
