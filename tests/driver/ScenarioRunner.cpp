@@ -9,6 +9,7 @@
 #include "launch/StartUp.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/net/NavigateToURL.h"
 #include "runtime/time/Random.h"
 #include "runtime/store/SharedObject.h"
 
@@ -37,6 +38,13 @@ rt::HeadlessHost& ScenarioRunner::host() {
   if (!host_) {
     host_ = std::make_unique<rt::HeadlessHost>(width_, height_);
     rt::Random::seed(seed_);  // the same script gives the same puzzles
+    // A script never opens the real browser; it says what would have been opened.
+    rt::setBrowserLauncher([this](const std::vector<std::string>& argv) {
+      err_ << "browser:";
+      for (const auto& a : argv) err_ << ' ' << a;
+      err_ << '\n';
+      return true;
+    });
     startUp(*host_);
   }
   return *host_;
