@@ -16,6 +16,11 @@ function(lexmoor_scenario_tests)
     add_test(NAME scenario_${name}
       COMMAND lexmoor-scenario ${script} --out ${CMAKE_CURRENT_BINARY_DIR}/scenario-shots/${name})
     set_tests_properties(scenario_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    if(name MATCHES "^look-")
+      # The look-at scripts drag three words from their seeded puzzle; all three must be found.
+      set_tests_properties(scenario_${name} PROPERTIES
+        PASS_REGULAR_EXPRESSION "\"solvedWords\":\\[\"[^\"]+\",\"[^\"]+\",\"[^\"]+\"\\]")
+    endif()
   endforeach()
   if(TEST scenario_smoke)
     set_tests_properties(scenario_smoke PROPERTIES
