@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "common/ui/Rounding.h"
+
 namespace lexmoor {
 namespace {
 constexpr int kRowsBelowGrid = 3;
 
-// Halves round upward: 2.5 gives 3, -2.5 gives -2.
-int roundHalfUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
 int sgn(double v) { return v < 0 ? -1 : 1; }
 double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }

@@ -7,6 +7,7 @@
 
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
+#include "common/ui/Rounding.h"
 #include "common/ui/buttons/BackButton.h"
 #include "common/ui/diverse/MP3Player.h"
 #include "common/ui/diverse/SoundObject.h"
@@ -26,7 +27,7 @@ namespace {
 std::shared_ptr<SoundObject> effect(const char* url) { return std::make_shared<SoundObject>(url, 1, 0); }
 
 // Thousandths, halves rounded up.
-int thousandths(double volume) { return static_cast<int>(std::floor(volume * 1000 + 0.5)); }
+int thousandths(double volume) { return roundHalfUp(volume * 1000); }
 }  // namespace
 
 std::shared_ptr<SoundObject> AudioDialog::tapSound1;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "common/ui/AlphaFade.h"
+#include "common/ui/Rounding.h"
 #include "common/ui/buttons/TapButton.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/Settings.h"
@@ -36,9 +37,6 @@ constexpr std::uint32_t kKeyCode95 = 95;
 const char* kSupportSubject = "Support Request";
 const char* kSupportBody =
     "Hello,\n I need support for this app (Quillory Vantor Android) because of the following reason...";
-
-// Halves round upward, as everywhere in the game.
-double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
 // The look of each item; the row art holds only the item's place and label.
 std::string lookOf(const std::string& childName) {
