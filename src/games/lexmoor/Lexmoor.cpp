@@ -14,6 +14,7 @@
 #include "games/lexmoor/context/GestureArm.h"
 #include "games/lexmoor/context/MainContextMenu.h"
 #include "games/lexmoor/over/OverBlur.h"
+#include "games/lexmoor/over/StopwatchAccess.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/PuzzleGenerator.h"
 #include "games/lexmoor/SceneReduction.h"
@@ -166,11 +167,11 @@ void Lexmoor::focusOut(rt::Event*) {
   saveGame();
   if (AudioDialog::mp3Player) AudioDialog::mp3Player->pause();
   memories_->save();
-  if (myTools_ && myTools_->timer()) myTools_->timer()->stopTimer2();
+  StopwatchAccess::pause(*this);
 }
 
 void Lexmoor::focusIn(rt::Event*) {
-  if (playable() && !overlayShown() && myTools_ && myTools_->timer()) myTools_->timer()->continueTimer();
+  if (playable() && !overlayShown()) StopwatchAccess::resume(*this);
   if (menuStatus != "overblur" && menuStatus != "calculating" && AudioDialog::mp3Player) AudioDialog::mp3Player->resume();
 }
 
@@ -332,7 +333,7 @@ void Lexmoor::endTutorial() {
   fadeDimmer(fader, 0, 0.2, true);
   menuStatus = "inGame";
   if (AudioDialog::mp3Player) AudioDialog::mp3Player->resume();
-  if (myTools_ && myTools_->timer()) myTools_->timer()->continueTimer();
+  StopwatchAccess::resume(*this);
 }
 
 void Lexmoor::reduceAllExceptMeOnTop(const std::shared_ptr<rt::DisplayObject>& me) {
