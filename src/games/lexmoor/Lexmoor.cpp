@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/ui/AlphaFade.h"
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/MP3Player.h"
 #include "facebookScore/NewHighScore.h"
@@ -138,14 +139,12 @@ std::shared_ptr<rt::Sprite> Lexmoor::makeDimmer() const {
 }
 
 void Lexmoor::fadeDimmer(const std::shared_ptr<rt::Sprite>& dimmer, double to, double seconds, bool hideAtEnd) {
-  std::weak_ptr<rt::Sprite> weak = dimmer;
-  auto tween = rt::Tween::start(dimmer.get(), "alpha", [weak](double v) {
-    if (auto d = weak.lock()) d->setAlpha(v);
-  }, rt::Easing::None, dimmer->alpha(), to, seconds);
+  std::function<void()> hide;
   if (hideAtEnd)
-    tween->addEventListener(rt::Tween::MOTION_FINISH, [weak](rt::Event&) {
+    hide = [weak = std::weak_ptr<rt::Sprite>(dimmer)] {
       if (auto d = weak.lock()) d->setVisible(false);
-    });
+    };
+  AlphaFade::to(dimmer, to, seconds, std::move(hide));
 }
 
 void Lexmoor::onTop(const std::shared_ptr<rt::DisplayObject>& child) { addChild(child); }
@@ -218,7 +217,7 @@ void Lexmoor::openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closi
     showOnDimmer(dialog, fadeSeconds, scale);
     return;
   }
-  if (auto running = rt::Scheduler::instance().tweenInSlot(fader.get(), "alpha")) running->stop();
+  AlphaFade::stop(*fader);
   fader->setVisible(true);
   fader->setAlpha(0.6);
   dialog->setScaleX(scale);
@@ -267,11 +266,7 @@ void Lexmoor::closeCalcScreen() {
 }
 
 void Lexmoor::hideTopFader() {
-  std::weak_ptr<rt::Sprite> weak = topFader;
-  auto tween = rt::Tween::start(topFader.get(), "alpha", [weak](double v) {
-    if (auto d = weak.lock()) d->setAlpha(v);
-  }, rt::Easing::None, topFader->alpha(), 0, 0.4);
-  tween->addEventListener(rt::Tween::MOTION_FINISH, [this](rt::Event&) {
+  AlphaFade::to(topFader, 0, 0.4, [this] {
     if (topFader->parent() == this) removeChild(topFader);
   });
 }
@@ -284,7 +279,7 @@ void Lexmoor::placeContextMenu() {
 
 void Lexmoor::showContext() {
   if (!playable()) return;
-  if (auto running = rt::Scheduler::instance().tweenInSlot(fader.get(), "alpha")) running->stop();
+  AlphaFade::stop(*fader);
   fader->setAlpha(0);
   fader->setVisible(true);
   fader->removeEventListeners(rt::MouseEvent::MOUSE_DOWN);
@@ -299,7 +294,7 @@ void Lexmoor::closeContext(rt::Event*) {
 }
 
 void Lexmoor::showContextInfo() {
-  if (auto running = rt::Scheduler::instance().tweenInSlot(fader.get(), "alpha")) running->stop();
+  AlphaFade::stop(*fader);
   fader->setVisible(true);
   fader->setAlpha(0.35);
   onTop(fader);
