@@ -47,8 +47,6 @@
 
 namespace lexmoor {
 namespace {
-bool playable() { return Lexmoor::menuStatus == "inGame" || Lexmoor::menuStatus == "mainScreen"; }
-
 // For direction 1 texts compare by character codes; otherwise from their last characters back.
 bool smaller(const std::string& a, const std::string& b, int direction) {
   if (direction == 1) return a < b;

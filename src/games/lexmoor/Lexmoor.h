@@ -40,6 +40,8 @@ class Lexmoor : public rt::MovieClip {
   static inline bool finishedGame = false;
   static inline std::string specialLanguage;  // "", "hebrew", "arabic", "greek" or "russian"
   static inline bool r2LeftConsider = false;
+  // The puzzle takes the finger only in play and on the main screen.
+  static bool playable() { return menuStatus == "inGame" || menuStatus == "mainScreen"; }
 
   // The design size and the container to keep above the puzzle view.
   Lexmoor(double designWidth, double designHeight, std::shared_ptr<rt::DisplayObjectContainer> keepOnTop);

@@ -26,8 +26,6 @@ namespace {
 constexpr double kLinesScale = 1.1;
 constexpr double kCellsTop = 80;  // glyph parts above the first row stay inside the surface
 
-bool playable() { return Lexmoor::menuStatus == "inGame" || Lexmoor::menuStatus == "mainScreen"; }
-
 void replaceFinalSigma(std::string& letters) {
   std::u32string text = rt::decodeUtf8(letters);
   std::replace(text.begin(), text.end(), U'ς', U'Σ');
@@ -249,7 +247,7 @@ void SearchTable::mouseMoved() {
   if (!finger) return;
   const auto g = geometry();
   const auto cell = g.cellUnderPoint(*finger);
-  if (!cell || !selection_ || !playable()) return;
+  if (!cell || !selection_ || !Lexmoor::playable()) return;
   if (selection_->end == *cell && !first_) return;
   selection_->end = *cell;
   if (SelectionGeometry::selectionLength(selection_->start, selection_->end) == 0) {
