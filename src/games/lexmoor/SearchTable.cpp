@@ -284,11 +284,7 @@ void SearchTable::checkInfo() {
   if (SelectionGeometry::selectionLength(selection_->start, selection_->end) == 0) return;
   std::string letters = readLetters();
   std::string shown = letters;
-  if (Lexmoor::specialLanguage == "hebrew") {
-    std::u32string text = rt::decodeUtf8(letters);
-    std::reverse(text.begin(), text.end());
-    shown = rt::encodeUtf8(text);
-  }
+  if (Lexmoor::specialLanguage == "hebrew") shown = rt::reversedUtf8(letters);
   if (auto tools = controller_.myTools()) tools->setInfoMessy(shown);
   if (matchOf(letters) >= 0) mouseUp(false);
 }

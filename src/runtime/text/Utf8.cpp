@@ -1,5 +1,7 @@
 #include "runtime/text/Utf8.h"
 
+#include <algorithm>
+
 namespace rt {
 namespace {
 
@@ -74,6 +76,12 @@ std::size_t codePointCount(std::string_view text) {
   std::size_t n = 0;
   for (std::size_t i = 0; i < text.size(); ++n) decodeAt(text, i);
   return n;
+}
+
+std::string reversedUtf8(std::string_view text) {
+  std::u32string chars = decodeUtf8(text);
+  std::reverse(chars.begin(), chars.end());
+  return encodeUtf8(chars);
 }
 
 }  // namespace rt

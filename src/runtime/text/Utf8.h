@@ -12,5 +12,7 @@ void decodeUtf8(std::string_view text, std::u32string& out);  // reuses out's st
 std::string encodeUtf8(std::u32string_view text);
 void appendUtf8(std::string& out, char32_t c);
 std::size_t codePointCount(std::string_view text);
+// The characters in reverse order, for right-to-left texts shown in a left-to-right field.
+std::string reversedUtf8(std::string_view text);
 
 }  // namespace rt

@@ -197,11 +197,7 @@ void Menu::answered(ScoreServerRequest& request) {
     std::string text = TranslationRules::unescape(result.value_or(""));
     const std::string lowerTarget = rt::toLowerCase(*target);
     const bool rightToLeft = lowerTarget == "he" || lowerTarget == "ar";
-    if (rightToLeft) {
-      std::u32string chars = rt::decodeUtf8(text);
-      std::reverse(chars.begin(), chars.end());
-      text = rt::encodeUtf8(chars);
-    }
+    if (rightToLeft) text = rt::reversedUtf8(text);
     dots_->stop();
     if (ishighlighted())
       if (auto tools = controller_.myTools()) tools->setInfoMessy(text, !rightToLeft);
