@@ -100,6 +100,16 @@ TEST_F(MP3PlayerTest, ThePlayListIsSongOneTwoTwoThenOneAgain) {
   EXPECT_TRUE(player._isPlaying);
 }
 
+TEST_F(MP3PlayerTest, SetIngameStartsThePlayListOverAtOnce) {
+  MP3Player player;
+  player.resume();
+  advance(song1 + 5000);  // into song 2
+  player.setIngame();
+  EXPECT_EQ(player.currentSong(), MP3Player::MP3_URL1);
+  EXPECT_TRUE(player._isPlaying);
+  EXPECT_LT(player.position(), 100);
+}
+
 TEST_F(MP3PlayerTest, PauseAndResumeContinueTheSameSongWhereItStopped) {
   MP3Player player;
   player.resume();

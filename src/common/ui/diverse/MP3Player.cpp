@@ -75,6 +75,12 @@ void MP3Player::stopIt() {
   _isPlaying = false;
 }
 
+void MP3Player::setIngame() {
+  index_ = 0;
+  stopIt();
+  resume();
+}
+
 void MP3Player::fadeStep() {
   transform_.volume *= kFadeFactor;
   if (channel_) channel_->setSoundTransform(transform_);
