@@ -136,13 +136,14 @@ std::shared_ptr<rt::Sprite> Lexmoor::makeDimmer() const {
   return dimmer;
 }
 
-void Lexmoor::fadeDimmer(const std::shared_ptr<rt::Sprite>& dimmer, double to, double seconds, bool hideAtEnd) {
+std::shared_ptr<rt::Tween> Lexmoor::fadeDimmer(const std::shared_ptr<rt::Sprite>& dimmer, double to, double seconds,
+                                               bool hideAtEnd) {
   std::function<void()> hide;
   if (hideAtEnd)
     hide = [weak = std::weak_ptr<rt::Sprite>(dimmer)] {
       if (auto d = weak.lock()) d->setVisible(false);
     };
-  AlphaFade::to(dimmer, to, seconds, std::move(hide));
+  return AlphaFade::to(dimmer, to, seconds, std::move(hide));
 }
 
 void Lexmoor::onTop(const std::shared_ptr<rt::DisplayObject>& child) { addChild(child); }
@@ -523,8 +524,7 @@ void Lexmoor::gameEnd(rt::Event*) {
   fader->setVisible(true);
   fader->setAlpha(0);
   onTop(fader);
-  fadeDimmer(fader, 0.9, 1.5, false);
-  auto tween = rt::Scheduler::instance().tweenInSlot(fader.get(), "alpha");
+  auto tween = fadeDimmer(fader, 0.9, 1.5, false);
   tween->addEventListener(rt::Tween::MOTION_FINISH, [this](rt::Event&) {
     // The results dialog opens here once it exists; until then the next puzzle follows.
     replay();

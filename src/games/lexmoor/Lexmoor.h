@@ -12,6 +12,7 @@ namespace rt {
 class Event;
 class Sprite;
 class Timer;
+class Tween;
 }  // namespace rt
 
 namespace lexmoor {
@@ -110,7 +111,8 @@ class Lexmoor : public rt::MovieClip {
   // Whether the start / continue overlay covers the puzzle now.
   bool overlayShown() const;
   // Starts a fade of a dimmer's alpha in its one slot; hides the dimmer at 0 when asked.
-  void fadeDimmer(const std::shared_ptr<rt::Sprite>& dimmer, double to, double seconds, bool hideAtEnd);
+  std::shared_ptr<rt::Tween> fadeDimmer(const std::shared_ptr<rt::Sprite>& dimmer, double to, double seconds,
+                                        bool hideAtEnd);
 
  private:
   std::shared_ptr<rt::Sprite> makeDimmer() const;
