@@ -28,6 +28,9 @@ function(lexmoor_scenario_tests)
   set_tests_properties(scenario_press_unknown_path PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
     PASS_REGULAR_EXPRESSION "nothing on the stage has the path root.lexmoor.noSuchButton")
+  if(TEST scenario_quick-drag)
+    set_tests_properties(scenario_quick-drag PROPERTIES PASS_REGULAR_EXPRESSION "\"solvedWords\":\\[\"WHITEBOARD\"\\]")
+  endif()
   if(TEST scenario_smoke)
     set_tests_properties(scenario_smoke PROPERTIES
       PASS_REGULAR_EXPRESSION "\"screenClass\":1136")

@@ -1,5 +1,7 @@
 #include "driver/ScenarioRunner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/net/NavigateToURL.h"
 #include "runtime/time/Random.h"
+#include "runtime/time/Scheduler.h"
 #include "runtime/store/SharedObject.h"
 
 namespace lexmoor::scenario {
@@ -103,7 +106,16 @@ bool ScenarioRunner::runLine(const std::string& line, int number) {
     if (command == "tap") h.tap(v[0], v[1]);
   } else if (command == "drag") {
     if (!expect(5) || v[4] < 0) return fail("drag wants x1 y1 x2 y2 and milliseconds");
-    host().drag(v[0], v[1], v[2], v[3], v[4]);
+    // As a finger does: each move is seen by the frame after it, the end point too, then it lifts.
+    auto& h = host();
+    const int steps = std::max(1, static_cast<int>(std::lround(v[4] / rt::Scheduler::kFrameMs)));
+    h.down(v[0], v[1]);
+    for (int i = 1; i <= steps; ++i) {
+      const double t = double(i) / steps;
+      h.move(v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t);
+      h.frames(1);
+    }
+    h.up(v[2], v[3]);
   } else if (command == "press") {
     std::string path, rest;
     in >> path;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "common/ui/buttons/BaseButton.h"
 #include "doubles/RecordedBrowser.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/LexmoorMain.h"
@@ -30,6 +31,7 @@ class ScreenFixture : public RuntimeFixture {
     sp.reset();
     stage.reset();
     LexmoorMain::astage = nullptr;
+    BaseButton::qualityStage = nullptr;
     Settings::chosenLanguage = "en";
     Lexmoor::menuStatus = "inGame";
     RuntimeFixture::TearDown();
@@ -40,6 +42,7 @@ class ScreenFixture : public RuntimeFixture {
     ThemeInstance::oldScreen = height != 1067;
     stage = std::make_shared<rt::Stage>(640, height);
     LexmoorMain::astage = stage.get();
+    BaseButton::qualityStage = stage.get();
     sp = std::make_shared<Lexmoor>(640, height, nullptr);
     sp->construct();
     layer = std::make_shared<rt::Sprite>();

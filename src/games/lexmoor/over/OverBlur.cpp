@@ -5,8 +5,12 @@
 
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
+#include "common/ui/buttons/FacebookLDark.h"
+#include "common/ui/buttons/FacebookLight.h"
 #include "common/ui/buttons/ResultButton.h"
 #include "common/ui/buttons/TapButton.h"
+#include "common/ui/buttons/TwitterDark.h"
+#include "common/ui/buttons/TwitterLight.h"
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/MP3Player.h"
 #include "games/lexmoor/Lexmoor.h"
@@ -68,8 +72,8 @@ OverBlur::OverBlur(Lexmoor& sp) : sp_(sp) {
   scratch_ = art->getChildByName("scratch");
   while (art->numChildren() > 0) addChild(art->getChildAt(0));
 
-  light_ = makeBar("socialLight", "FacebookLight", "TwitterLight");
-  dark_ = makeBar("socialDark", "FacebookLDark", "TwitterDark");
+  light_ = makeBar<FacebookLight, TwitterLight>("socialLight", "FacebookLight", "TwitterLight");
+  dark_ = makeBar<FacebookLDark, TwitterDark>("socialDark", "FacebookLDark", "TwitterDark");
   socLight_ = light_.clip;
   socDark_ = dark_.clip;
   alloverFirstStart_ = rt::SharedObject::getLocal("firstOver9");
@@ -107,16 +111,17 @@ OverBlur::~OverBlur() {
   if (lastButt_) lastButt_->dispose();
 }
 
+template <typename Page, typename Profile>
 OverBlur::Bar OverBlur::makeBar(const char* symbol, const char* page, const char* profile) {
   Bar bar;
   bar.clip = rt::Symbols::create(symbol);
   if (auto place = EditorArt::clip(*bar.clip, "facebook_mc")) {
-    auto button = PlacedLook::become<ResultButton>(place, page);
+    auto button = PlacedLook::become<Page>(place, page);
     button->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { openMakerPage(); });
     bar.buttons.push_back(button);
   }
   if (auto place = EditorArt::clip(*bar.clip, "twitter_mc")) {
-    auto button = PlacedLook::become<ResultButton>(place, profile);
+    auto button = PlacedLook::become<Profile>(place, profile);
     button->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { openMakerProfile(); });
     bar.buttons.push_back(button);
   }

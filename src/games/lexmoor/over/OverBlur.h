@@ -35,6 +35,7 @@ class OverBlur : public rt::MovieClip {
   int type() const { return type_; }
   const std::shared_ptr<MainMenuButton>& lastButt() const { return lastButt_; }
   const std::shared_ptr<rt::MovieClip>& socLight() const { return socLight_; }
+  const std::shared_ptr<rt::MovieClip>& socDark() const { return socDark_; }
   const std::shared_ptr<rt::Bitmap>& fader() const { return fader_; }
 
  private:
@@ -42,6 +43,8 @@ class OverBlur : public rt::MovieClip {
     std::shared_ptr<rt::MovieClip> clip;
     std::vector<std::shared_ptr<ResultButton>> buttons;
   };
+  // Page and profile are the bar's two button classes, each also the name of its look.
+  template <typename Page, typename Profile>
   Bar makeBar(const char* symbol, const char* page, const char* profile);
   void showing();
   void tapped();
