@@ -99,7 +99,9 @@ struct FaultCase {
 class ScoreServerFaultTest : public ScoreServerRequestTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(ScoreServerFaultTest, FailuresReachTheSender) {
-  rt::Config::instance().set("httpTimeoutMs", "300");
+  // Only the hanging server waits for the time-out; a short one elsewhere would turn a slow
+  // loopback answer on a busy machine into a time-out.
+  if (GetParam().fault == Fault::Hang) rt::Config::instance().set("httpTimeoutMs", "300");
   server.fault("getStats", GetParam().fault);
   ScoreServerRequest request("getStats", "&pass=x", RequestEncoding::key_check());
   EXPECT_EQ(sendAndWait(request), GetParam().events);
