@@ -51,6 +51,19 @@ TEST_F(ScoreServerRequestTest, GetCarriesABareTimestampAndTheCipher) {
   EXPECT_EQ(seen[0].plainText, plain);
 }
 
+TEST_F(ScoreServerRequestTest, AnEncipheredAnswerWithABarePlusDeciphers) {
+  // A server that leaves the Base64 "+" unescaped: it must not turn into a space.
+  std::string code, base64;
+  for (int i = 0; base64.find('+') == std::string::npos; ++i) {
+    code = "code" + std::to_string(i);
+    base64 = RequestEncoding::encrypt(code, RequestEncoding::key_check());
+  }
+  server.answer("check?", "code=" + base64);
+  ScoreServerRequest request("check?", "&word=moor", RequestEncoding::key_check());
+  ASSERT_EQ(sendAndWait(request), "complete;");
+  EXPECT_EQ(RequestEncoding::decrypt(request.answer().get("code").value_or(""), RequestEncoding::key_check()), code);
+}
+
 TEST_F(ScoreServerRequestTest, PostSendsTimestampAndCipherAsFormFields) {
   std::string plain = ParameterText()
                           .add("pass", RequestEncoding::requestPassword())
