@@ -53,6 +53,7 @@ struct FocusCase {
   const char* state;
   bool stopwatchRuns, musicPlays;  // after coming back
 };
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.state; }
 
 // The music player arrives with the audio dialog; here it is there from the start.
 class FocusPerState : public GameScenario, public ::testing::WithParamInterface<FocusCase> {
@@ -102,6 +103,7 @@ struct MenuCase {
   const char* state;
   bool opens;
 };
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.state; }
 
 class MenuPerState : public GameScenario, public ::testing::WithParamInterface<MenuCase> {};
 
