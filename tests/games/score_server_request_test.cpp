@@ -108,6 +108,7 @@ struct FaultCase {
   Fault fault;
   const char* events;
 };
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class ScoreServerFaultTest : public ScoreServerRequestTest, public ::testing::WithParamInterface<FaultCase> {};
 

@@ -60,6 +60,8 @@ class TextLayout {
   // The box of one character; none for a character that no installed font can show,
   // for line breaks and for indices past the end.
   std::optional<Rectangle> charBoundaries(std::size_t index) const;
+  // The installed family that draws the character; empty where none does.
+  std::string familyAt(std::size_t index) const;
   // Where a caret before the character `index` stands (index == length(): after the last one).
   Rectangle caretBox(std::size_t index) const;
   // The character whose box holds the point, if any.

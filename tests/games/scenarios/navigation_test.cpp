@@ -55,6 +55,7 @@ struct FocusCase {
   const char* state;
   bool stopwatchRuns, musicPlays;  // after coming back
 };
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.state; }
 
 class FocusPerState : public GameScenario, public ::testing::WithParamInterface<FocusCase> {};
 
@@ -119,6 +120,7 @@ struct MenuCase {
   const char* state;
   bool opens;
 };
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.state; }
 
 class MenuPerState : public GameScenario, public ::testing::WithParamInterface<MenuCase> {};
 

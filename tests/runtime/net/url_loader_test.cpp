@@ -75,6 +75,7 @@ struct FailureCase {
   const char* path;
   const char* expectedEvents;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class URLLoaderFailureTest : public URLLoaderTest, public ::testing::WithParamInterface<FailureCase> {};
 
