@@ -26,8 +26,12 @@ class WordListTap : public GameScenario {
     waitForPuzzle();
     startPlaying();
   }
+  // A row takes taps on its word only, which a short word leaves narrower than the row.
   void tapRow(int k) {
-    tapCentreOf(*game().menu()->rows().at(k));
+    const auto& row = *game().menu()->rows().at(k);
+    const auto box = row.getBounds(host->stage().getChildAt(0).get());
+    const double share = row.rowWidth() / row.getBounds(&row).width;
+    host->tap(box.x + box.width * share / 2, box.y + box.height / 2);
     host->frames(1);
   }
   std::shared_ptr<rt::DisplayObject> magnifier() { return host->find("root/lexmoor/puzzle/searchTable/linse"); }
