@@ -41,7 +41,7 @@ class ScreenFixture : public RuntimeFixture {
     stage = std::make_shared<rt::Stage>(640, height);
     LexmoorMain::astage = stage.get();
     sp = std::make_shared<Lexmoor>(640, height, nullptr);
-    sp->construct();
+    if (constructController) sp->construct();
     layer = std::make_shared<rt::Sprite>();
     stage->addChild(layer);
   }
@@ -65,6 +65,8 @@ class ScreenFixture : public RuntimeFixture {
     object->flush();
   }
 
+  // False leaves the controller without its screens (and its overlay's charity screen).
+  bool constructController = true;
   std::shared_ptr<rt::Stage> stage;
   std::shared_ptr<Lexmoor> sp;
   std::shared_ptr<rt::Sprite> layer;
