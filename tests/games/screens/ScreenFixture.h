@@ -44,7 +44,7 @@ class ScreenFixture : public RuntimeFixture {
     LexmoorMain::astage = stage.get();
     BaseButton::qualityStage = stage.get();
     sp = std::make_shared<Lexmoor>(640, height, nullptr);
-    sp->construct();
+    if (constructController) sp->construct();
     layer = std::make_shared<rt::Sprite>();
     stage->addChild(layer);
   }
@@ -68,6 +68,8 @@ class ScreenFixture : public RuntimeFixture {
     object->flush();
   }
 
+  // False leaves the controller without its screens (and its overlay's charity screen).
+  bool constructController = true;
   std::shared_ptr<rt::Stage> stage;
   std::shared_ptr<Lexmoor> sp;
   std::shared_ptr<rt::Sprite> layer;

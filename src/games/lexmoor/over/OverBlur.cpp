@@ -13,6 +13,7 @@
 #include "common/ui/buttons/TwitterLight.h"
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/MP3Player.h"
+#include "donation/DonationScreen.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/context/PlacedLook.h"
@@ -81,8 +82,9 @@ OverBlur::OverBlur(Lexmoor& sp) : sp_(sp) {
 
   if (auto place = EditorArt::clip(*socLight_, "redcross_mc")) {
     redcross_ = PlacedLook::become<RedCrossLight>(place, "RedCrossLight");
-    // The charity screen opens here once it exists.
-    redcross_->addEventListener(TapButton::INTERACTION, [](rt::Event&) {});
+    donation_ = std::make_shared<DonationScreen>(sp_);
+    donation_->setY(sp_.height());
+    redcross_->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { addChild(donation_); });
   }
   if (auto place = EditorArt::clip(*socLight_, "info_mc")) {
     info_ = PlacedLook::become<InfoLight>(place, "InfoLight");

@@ -12,6 +12,7 @@ class SharedObject;
 
 namespace lexmoor {
 
+class DonationScreen;
 class InfoLight;
 class Lexmoor;
 class MainMenuButton;
@@ -61,6 +62,7 @@ class OverBlur : public rt::MovieClip {
   std::shared_ptr<rt::MovieClip> socLight_, socDark_;
   Bar light_, dark_;
   std::shared_ptr<RedCrossLight> redcross_;
+  std::shared_ptr<DonationScreen> donation_;
   std::shared_ptr<InfoLight> info_;
   std::shared_ptr<MainMenuButton> lastButt_;
   rt::ListenerId onButton_ = 0;
