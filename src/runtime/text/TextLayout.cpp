@@ -103,6 +103,7 @@ void TextLayout::setText(std::string utf8) {
   }
   if (utf8 == text_) return;
   text_ = std::move(utf8);
+  ranges_.clear();
   rebuildText();
 }
 
@@ -130,8 +131,16 @@ void TextLayout::rebuildText() {
 }
 
 void TextLayout::setFormat(const TextFormat& format) {
-  if (format == format_) return;
+  if (format == format_ && ranges_.empty()) return;
   format_ = format;
+  ranges_.clear();
+  dirty_ = true;
+}
+
+void TextLayout::setRangeFormat(std::size_t begin, std::size_t end, const TextFormat& format) {
+  end = std::min(end, length());
+  if (begin >= end) return;
+  ranges_.push_back({begin, end, format.bold, format.italic});
   dirty_ = true;
 }
 
@@ -203,6 +212,19 @@ void TextLayout::ensureLayout() const {
     pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(static_cast<int>(format_.letterSpacing * kPango)));
   }
   setScriptFamilies(attrs, layoutText_, face);
+  for (const auto& range : ranges_) {
+    const auto byteAt = [this](std::size_t i) {
+      return static_cast<guint>(i < charBytes_.size() ? charBytes_[i] : static_cast<int>(layoutText_.size()));
+    };
+    PangoAttribute* weight = pango_attr_weight_new(
+        static_cast<PangoWeight>(range.bold ? std::max(face.weight, 700) : face.weight));
+    PangoAttribute* style = pango_attr_style_new(range.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    for (PangoAttribute* a : {weight, style}) {
+      a->start_index = byteAt(range.begin);
+      a->end_index = byteAt(range.end);
+      pango_attr_list_insert(attrs, a);
+    }
+  }
   pango_layout_set_attributes(layout_, attrs);
   pango_attr_list_unref(attrs);
   if (wordWrap_) {
