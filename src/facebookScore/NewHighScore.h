@@ -1,4 +1,8 @@
 #pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "runtime/display/Sprite.h"
 
 namespace rt {
@@ -14,6 +18,15 @@ class Lexmoor;
 class NewHighScore : public rt::Sprite {
  public:
   static inline rt::Stage* astage = nullptr;
+  // The texts of the score screens, by interface language, each a positional array: [0] title,
+  // [1] Local / Online, [2] column heads, [3], [4], [5] the three difficulty names, [6] the
+  // tournament's texts, [7] the login panel's messages.
+  static const nlohmann::json dialogTexts;
+  static inline int indi = 0;  // the difficulty shown
+  static constexpr int difficulties = 3;
+  static inline bool isFacebookOld = false;
+  // The name of difficulty 0, 1 or 2 in the interface language (English for an unknown code).
+  static std::string difficultyName(const std::string& language, int difficulty);
 
   explicit NewHighScore(Lexmoor& controller);
   void loadOldIfPossible();
