@@ -38,7 +38,6 @@
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/CaseMapping.h"
-#include "runtime/text/Utf8.h"
 #include "runtime/time/Random.h"
 #include "runtime/time/Scheduler.h"
 #include "runtime/time/Timer.h"
@@ -46,14 +45,6 @@
 #include "runtime/trace/Trace.h"
 
 namespace lexmoor {
-namespace {
-// For direction 1 texts compare by character codes; otherwise from their last characters back.
-bool smaller(const std::string& a, const std::string& b, int direction) {
-  if (direction == 1) return a < b;
-  std::u32string x = rt::decodeUtf8(a), y = rt::decodeUtf8(b);
-  return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
-}
-}  // namespace
 
 Lexmoor::Lexmoor(double designWidth, double designHeight, std::shared_ptr<rt::DisplayObjectContainer> keepOnTop)
     : designWidth_(designWidth),
@@ -474,7 +465,7 @@ void Lexmoor::finishCreation(bool contin) {
   for (std::size_t i = 0; i + 1 < wordsPlaced_.size(); ++i) {
     std::size_t least = i;
     for (std::size_t j = i + 1; j < wordsPlaced_.size(); ++j)
-      if (smaller(wordsPlaced_[j], wordsPlaced_[least], direction_)) least = j;
+      if (WordPreparation::listedBefore(wordsPlaced_[j], wordsPlaced_[least], direction_)) least = j;
     std::swap(wordsPlaced_[i], wordsPlaced_[least]);
     std::swap(tableWordsPlaced_[i], tableWordsPlaced_[least]);
     std::swap(wordsPlaceInfo_[i], wordsPlaceInfo_[least]);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
 #include "games/lexmoor/statistics/Statistics.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/time/Clock.h"
@@ -31,6 +35,67 @@ TEST_F(StatisticsStoreTest, WeekNumbersStartOnTheMondayBeforeTheLastDecember) {
     clock->setLocalDate(c.year, c.month, c.day);
     EXPECT_EQ(Statistics::getWeekNo(), c.week) << c.year << "-" << c.month << "-" << c.day;
   }
+}
+
+// Daylight saving in a zone of its own: the week starts at the midnight of the last 31 December,
+// a winter midnight, so in summer it turns at one in the morning.
+class StatisticsInSummerTime : public StatisticsStoreTest {
+ protected:
+  void SetUp() override {
+    StatisticsStoreTest::SetUp();
+    if (const char* tz = std::getenv("TZ")) oldZone_ = tz;
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);  // Central Europe, without needing tzdata
+    tzset();
+    clock->followProcessZone(true);
+  }
+  void TearDown() override {
+    clock->followProcessZone(false);
+    if (oldZone_) setenv("TZ", oldZone_->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+    StatisticsStoreTest::TearDown();
+  }
+
+ private:
+  std::optional<std::string> oldZone_;
+};
+
+TEST_F(StatisticsInSummerTime, TheWeekTurnsAnHourAfterMidnightInSummer) {
+  const struct {
+    const char* what;
+    int month, day, hour, minute, week;
+  } cases[] = {
+      {"winter Sunday before midnight", 1, 4, 23, 59, 1},
+      {"winter Monday just after midnight", 1, 5, 0, 1, 2},
+      {"summer Sunday evening", 5, 31, 23, 30, 22},
+      {"summer Monday half past midnight", 6, 1, 0, 30, 22},
+      {"summer Monday half past one", 6, 1, 1, 30, 23},
+  };
+  for (const auto& c : cases) {
+    clock->setWallMs(rt::wallMsOfLocal(2026, c.month, c.day, c.hour) + c.minute * 60'000);
+    EXPECT_EQ(Statistics::getWeekNo(), c.week) << c.what;
+  }
+}
+
+TEST_F(StatisticsStoreTest, AStoredWeekThatIsNoWeekReadsAsTheDefault) {
+  clock->setLocalDate(2026, 3, 4);
+  const int w = Statistics::getWeekNo();
+  const json weeks[] = {3e9, -3e9, 0, 55, 9.5, "9", nullptr};
+  for (const auto& bad : weeks)
+    for (std::size_t field : {3u, 4u}) {
+      json g = json::array({json::array({42.3}), json::array({1, 2, 3}), json::array({4, 5, 6}), w, w});
+      g[field] = bad;
+      auto so = rt::SharedObject::getLocal("graphdata42");
+      so->data["state"] = g;
+      so->flush();
+      Statistics::addOneWord("2");
+      const json now = stored("graphdata42");
+      EXPECT_EQ(now[0], json::array()) << bad << " in " << field;
+      EXPECT_EQ(now[1].size(), 10u) << bad << " in " << field;
+      EXPECT_EQ(now[1].back(), 1) << bad << " in " << field;
+      EXPECT_EQ(now[3], w);
+      EXPECT_EQ(now[4], w);
+    }
 }
 
 TEST_F(StatisticsStoreTest, AWeekGapAppendsZerosAndKeepsTwelveWeeksAtMost) {

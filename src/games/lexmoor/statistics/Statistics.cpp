@@ -22,9 +22,16 @@ bool numbers(const json& v, std::size_t size) {
   return true;
 }
 
+// A week number is whole and from 1 to 54; anything else (3e9, 2.5) is damage.
+bool isWeek(const json& v) {
+  if (!v.is_number()) return false;
+  const double w = v.get<double>();
+  return w >= 1 && w <= 54 && w == std::floor(w);
+}
+
 bool validGraph(const json& v) {
-  return v.is_array() && v.size() == 5 && v[0].is_array() && v[1].is_array() && v[2].is_array() && v[3].is_number() &&
-         v[4].is_number() && numbers(v[0], v[0].size()) && numbers(v[1], v[1].size()) && numbers(v[2], v[2].size()) &&
+  return v.is_array() && v.size() == 5 && v[0].is_array() && v[1].is_array() && v[2].is_array() && isWeek(v[3]) &&
+         isWeek(v[4]) && numbers(v[0], v[0].size()) && numbers(v[1], v[1].size()) && numbers(v[2], v[2].size()) &&
          !v[1].empty() && !v[2].empty();
 }
 
@@ -96,7 +103,8 @@ void Statistics::countInWeek(json& series, json& week, int current) {
   int gap = std::abs(static_cast<int>(week.get<double>()) - current);
   if (gap > 10) gap = 11;
   for (int i = 0; i < gap - 1; ++i) series.push_back(0);
-  while (series.size() > 11) series.erase(series.begin());
+  // Cut in one step: a long damaged series would take a quadratic time entry by entry.
+  if (series.size() > 11) series.erase(series.begin(), series.end() - 11);
   series.push_back(1);
   week = current;
 }
@@ -104,13 +112,11 @@ void Statistics::countInWeek(json& series, json& week, int current) {
 int Statistics::getWeekNo() {
   const rt::Clock& clock = rt::Scheduler::instance().clock();
   const std::int64_t now = clock.wallMs();
-  const rt::LocalDate local = clock.localDate();
-  // The local offset from the clock's own fields, so tests on the virtual clock need no zone.
-  const std::int64_t offset =
-      rt::wallMsOfUtc(local.year, local.month, local.day, local.hour, local.minute, local.second) - (now - now % 1000);
-  const std::int64_t lastDecember = rt::wallMsOfUtc(local.year - 1, 12, 31);
-  const int weekday = rt::utcDateOf(lastDecember).weekday;  // 0 = Sunday
-  const std::int64_t monday = lastDecember - offset - static_cast<std::int64_t>((weekday + 6) % 7) * kDayMs;
+  const int year = clock.localDate().year;
+  // Both ends as absolute times: across daylight saving the week turns an hour off midnight.
+  const std::int64_t lastDecember = clock.localMidnightMs(year - 1, 12, 31);
+  const int weekday = rt::utcDateOf(rt::wallMsOfUtc(year - 1, 12, 31)).weekday;  // 0 = Sunday
+  const std::int64_t monday = lastDecember - static_cast<std::int64_t>((weekday + 6) % 7) * kDayMs;
   return static_cast<int>(std::floor(1 + static_cast<double>(now - monday) / kWeekMs));
 }
 
