@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -28,8 +29,13 @@ class Statistics : public rt::Sprite {
   static void addStatistics(double gameTime, bool isHints, const std::string& diff, Lexmoor* sp = nullptr);
   // Weeks start on Monday; 1 to 54, counted from the Monday on or before the last 31 December.
   static int getWeekNo();
-  // Counts one in a weekly series whose last entry belongs to week `week`.
-  static void countInWeek(nlohmann::json& series, nlohmann::json& week, int current);
+  // The current week counted from the week of 5 January 1970 (week 1): weeks turn as
+  // getWeekNo's do, and the count runs on across the new year.
+  static std::int64_t weekSerial();
+  static std::int64_t firstWeekSerialOfYear();
+  // Counts one in a weekly series whose last entry belongs to week `week` (a week serial, or a
+  // week of the current year as earlier versions stored it).
+  static void countInWeek(nlohmann::json& series, nlohmann::json& week, std::int64_t current);
 
  private:
   Lexmoor& controller_;
