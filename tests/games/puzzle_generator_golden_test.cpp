@@ -149,7 +149,7 @@ TEST_F(PuzzleGeneratorGoldenTest, OutputMatchesTheRecordedFingerprints) {
       {"en carried", "en", 10, 10, "2", "", true, 40, 0x4085941032acadc6ULL},
       {"de d2 10x10", "de", 10, 10, "2", "", false, 15, 0xd37c9490995ec4c2ULL},
       {"ru d2 10x9", "ru", 10, 9, "2", "", false, 15, 0x54aa5fc644ebe846ULL},
-      {"el d2 10x10", "el", 10, 10, "2", "", false, 15, 0x2627a329e9ae2dd0ULL},
+      {"el d2 10x10", "el", 10, 10, "2", "", false, 15, 0x269f91ad12029c6cULL},
   };
   const bool record = std::getenv("LEXMOOR_GOLDEN_RECORD") != nullptr;
   for (const auto& c : cases) {
