@@ -225,9 +225,9 @@ void Lexmoor::showHelp() {
   contextMenu_->close();
   openForOneShowing(helpScreen_, HelpScreen::DONE_HELP, 0.4, 1);
 }
-// The settings, statistics and high-score screens are not in the game yet: these open them.
+// The settings and high-score screens are not in the game yet: these open them.
 void Lexmoor::showSettings() {}
-void Lexmoor::showStatistics(rt::Event*) {}
+void Lexmoor::showStatistics(rt::Event*) { showOnDimmer(stasi, 0.3, 1.3); }
 void Lexmoor::showHighScore() {}
 
 void Lexmoor::mainScreen(bool noFade) {

@@ -67,8 +67,8 @@ TEST_F(ScreensInGame, MenuItemsCloseTheMenuThenOpenTheirScreen) {
   const Case cases[] = {{"help_mc", true, "helpScreen"},
                         {"newGame_mc", true, "newgameScreen"},
                         {"pause_mc", true, "overblur"},
+                        {"statistics_mc", true, "statistics"},
                         // Screens of later work: the menu just closes.
-                        {"statistics_mc", true, "mainScreen"},
                         {"highscore_mc", false, "mainScreen"},
                         {"settings_mc", false, "mainScreen"}};
   start();
@@ -90,6 +90,9 @@ TEST_F(ScreensInGame, MenuItemsCloseTheMenuThenOpenTheirScreen) {
       tapCentreOf(*help->backButton());
     } else if (auto question = std::dynamic_pointer_cast<NewGameScreen>(host->find("root/lexmoor/newGameScreen"))) {
       tapCentreOf(*question->playButton());
+    } else if (auto stats = host->find("root/lexmoor/statistics/back_mc2")) {
+      tapCentreOf(*stats);
+      host->advance(400);
     } else if (auto paused = overlay()) {
       tapCentreOf(*paused->lastButt());
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/Settings.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/time/Clock.h"
@@ -54,11 +55,6 @@ void write(const std::string& name, const json& state) {
 }
 }  // namespace
 
-Statistics::Statistics(Lexmoor& controller) : controller_(controller) {
-  setName("statistics");
-  loadShared(Settings::difficulty);
-}
-
 void Statistics::loadShared(const std::string& d) {
   const auto week = static_cast<double>(weekSerial());
   json tenZeros = json::array();
@@ -83,7 +79,7 @@ void Statistics::addOneWord(const std::string& d) {
   write("graphdata4" + d, graphData);
 }
 
-void Statistics::addStatistics(double gameTime, bool isHints, const std::string& d, Lexmoor*) {
+void Statistics::addStatistics(double gameTime, bool isHints, const std::string& d, Lexmoor* sp) {
   loadShared(d);
   if (!isHints) {
     auto& recent = graphData[0];
@@ -98,7 +94,7 @@ void Statistics::addStatistics(double gameTime, bool isHints, const std::string&
   stasiGen[count] = stasiGen[count].get<double>() + 1;
   stasiGen[best] = oldBest > 0 ? std::min(oldBest, gameTime) : gameTime;
   write("mystasi3" + d, stasiGen);
-  // The upload of these figures to the score server arrives with the statistics screen.
+  registerStats(d, sp ? sp->wordsPlaced().size() : 0);
 }
 
 void Statistics::countInWeek(json& series, json& week, std::int64_t current) {
