@@ -1,6 +1,7 @@
 #include "server/ScoreStore.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace lexmoor::server {
 
@@ -24,9 +25,16 @@ CREATE TABLE IF NOT EXISTS scores (
   country TEXT NOT NULL,
   at_ms INTEGER NOT NULL
 );
-CREATE INDEX IF NOT EXISTS scores_rank ON scores(board, score DESC, id);
+-- Covers the list read and the rank count, so neither looks into the table itself.
+CREATE INDEX IF NOT EXISTS scores_rank ON scores(board, score DESC, id, at_ms, name, time, country);
 CREATE INDEX IF NOT EXISTS scores_age ON scores(board, at_ms);
-CREATE INDEX IF NOT EXISTS scores_player ON scores(board, player, score);
+-- Finds a player's own entry without looking into the table.
+CREATE INDEX IF NOT EXISTS scores_player ON scores(board, player, score, name, time, at_ms);
+
+CREATE TABLE IF NOT EXISTS board_rows (
+  board TEXT PRIMARY KEY,
+  rows INTEGER NOT NULL
+) WITHOUT ROWID;
 
 CREATE TABLE IF NOT EXISTS player_figures (
   player TEXT NOT NULL,
@@ -79,12 +87,52 @@ class ScoreStore::Lease {
 
 template <typename Body>
 auto ScoreStore::writing(Body&& body) {
-  Lease lease(*this);
-  std::lock_guard lock(writeMutex_);
-  Transaction transaction(*lease);
-  auto result = body(*lease);
-  transaction.commit();
-  return result;
+  std::optional<decltype(body(std::declval<SqliteConnection&>()))> result;
+  Job job;
+  job.body = [&](SqliteConnection& db) { result = body(db); };
+  std::unique_lock lock(queueMutex_);
+  queue_.push_back(&job);
+  while (!job.done) {
+    if (committing_) {
+      committed_.wait(lock);
+      continue;
+    }
+    committing_ = true;
+    std::vector<Job*> batch;
+    batch.swap(queue_);
+    lock.unlock();
+    commitBatch(batch);
+    lock.lock();
+    for (Job* j : batch) j->done = true;
+    committing_ = false;
+    committed_.notify_all();
+  }
+  if (job.error) std::rethrow_exception(job.error);
+  return std::move(*result);
+}
+
+void ScoreStore::commitBatch(const std::vector<Job*>& batch) {
+  try {
+    Lease lease(*this);
+    SqliteConnection& db = *lease;
+    Transaction transaction(db);
+    for (Job* job : batch) {
+      db.exec("SAVEPOINT job");
+      try {
+        job->body(db);
+        db.exec("RELEASE job");
+      } catch (...) {
+        job->error = std::current_exception();
+        db.exec("ROLLBACK TO job");
+        db.exec("RELEASE job");
+      }
+    }
+    transaction.commit();
+  } catch (...) {
+    // Nothing of the batch is stored: every write in it fails.
+    for (Job* job : batch)
+      if (!job->error) job->error = std::current_exception();
+  }
 }
 
 ScoreStore::ScoreStore(const std::string& path) : path_(path) {
@@ -92,9 +140,32 @@ ScoreStore::ScoreStore(const std::string& path) : path_(path) {
     db.exec(kSchema);
     return true;
   });
+  checkpointer_ = std::thread([this] { checkpointLoop(); });
 }
 
-ScoreStore::~ScoreStore() = default;
+ScoreStore::~ScoreStore() {
+  {
+    std::lock_guard lock(checkpointMutex_);
+    stopping_ = true;
+  }
+  checkpointWake_.notify_all();
+  checkpointer_.join();
+}
+
+void ScoreStore::checkpointLoop() {
+  std::unique_ptr<SqliteConnection> db;
+  std::unique_lock lock(checkpointMutex_);
+  while (!checkpointWake_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; })) {
+    lock.unlock();
+    try {
+      if (!db) db = std::make_unique<SqliteConnection>(path_);
+      db->exec("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const SqliteError&) {
+      db.reset();  // tried again in a second
+    }
+    lock.lock();
+  }
+}
 
 std::unique_ptr<SqliteConnection> ScoreStore::borrow() {
   {
@@ -121,12 +192,7 @@ bool ScoreStore::addHandshake(const std::string& id, const std::string& code, st
       insert->bind(1, id).bind(2, code).bind(3, nowMs);
       insert->step();
     }
-    bool added;
-    {
-      auto changes = db.prepare("SELECT changes()");
-      changes->step();
-      added = changes->integer(0) == 1;
-    }
+    bool added = db.changes() == 1;
     db.prepare("DELETE FROM handshakes WHERE used_ms < ?1")->bind(1, nowMs - kHandshakeIdleMs).step();
     db.prepare(
           "DELETE FROM handshakes WHERE id IN "
@@ -149,10 +215,11 @@ std::optional<std::string> ScoreStore::handshakeCode(const std::string& id, std:
     code = select->text(0);
     usedMs = select->integer(1);
   }
-  if (nowMs - usedMs >= kTouchEveryMs) {
-    std::lock_guard lock(writeMutex_);
-    db.prepare("UPDATE handshakes SET used_ms = ?2 WHERE id = ?1")->bind(1, id).bind(2, nowMs).step();
-  }
+  if (nowMs - usedMs >= kTouchEveryMs)
+    writing([&](SqliteConnection& writer) {
+      writer.prepare("UPDATE handshakes SET used_ms = ?2 WHERE id = ?1")->bind(1, id).bind(2, nowMs).step();
+      return true;
+    });
   return code;
 }
 
@@ -172,12 +239,27 @@ void ScoreStore::addScore(const std::string& board, const Entry& entry, std::int
         .bind(8, nowMs)
         .step();
     db.prepare("DELETE FROM scores WHERE board = ?1 AND at_ms <= ?2")->bind(1, board).bind(2, nowMs - kDayMs).step();
-    db.prepare(
-          "DELETE FROM scores WHERE id IN (SELECT id FROM scores WHERE board = ?1 "
-          "ORDER BY score DESC, id LIMIT -1 OFFSET ?2)")
-        ->bind(1, board)
-        .bind(2, std::int64_t{kBoardLength})
-        .step();
+    std::int64_t aged = db.changes();
+    std::int64_t rows;
+    {
+      auto count = db.prepare(
+          "INSERT INTO board_rows(board, rows) VALUES(?1, 1 - ?2) "
+          "ON CONFLICT(board) DO UPDATE SET rows = rows + 1 - ?2 RETURNING rows");
+      count->bind(1, board).bind(2, aged).step();
+      rows = count->integer(0);
+    }
+    // Trimming walks the whole list, so it waits until the list has grown by the slack.
+    if (rows > kBoardLength + kBoardSlack) {
+      db.prepare(
+            "DELETE FROM scores WHERE id IN (SELECT id FROM scores WHERE board = ?1 "
+            "ORDER BY score DESC, id LIMIT -1 OFFSET ?2)")
+          ->bind(1, board)
+          .bind(2, std::int64_t{kBoardLength})
+          .step();
+      db.prepare("UPDATE board_rows SET rows = (SELECT count(*) FROM scores WHERE board = ?1) WHERE board = ?1")
+          ->bind(1, board)
+          .step();
+    }
     return true;
   });
 }
@@ -193,7 +275,7 @@ ScoreStore::List ScoreStore::readList(const std::string& board, const std::optio
     const std::int64_t since = nowMs - kDayMs;
     {
       auto select = db.prepare(
-          "SELECT name, score, time, country FROM scores WHERE board = ?1 AND at_ms > ?2 "
+          "SELECT name, score, time, country FROM scores INDEXED BY scores_rank WHERE board = ?1 AND at_ms > ?2 "
           "ORDER BY score DESC, id LIMIT ?3");
       select->bind(1, board).bind(2, since).bind(3, std::int64_t{kListLength});
       while (select->step())
@@ -203,7 +285,8 @@ ScoreStore::List ScoreStore::readList(const std::string& board, const std::optio
       std::optional<std::int64_t> ownId;
       {
         auto find = db.prepare(
-            "SELECT id FROM scores WHERE board = ?1 AND player = ?2 AND score = ?3 AND name = ?4 AND time = ?5 "
+            "SELECT id FROM scores INDEXED BY scores_player WHERE board = ?1 AND player = ?2 AND score = ?3 AND name = "
+            "?4 AND time = ?5 "
             "AND at_ms > ?6 ORDER BY id LIMIT 1");
         find->bind(1, board)
             .bind(2, own->player)
@@ -215,7 +298,8 @@ ScoreStore::List ScoreStore::readList(const std::string& board, const std::optio
       }
       if (ownId) {
         auto rank = db.prepare(
-            "SELECT count(*) FROM scores WHERE board = ?1 AND at_ms > ?2 AND (score > ?3 OR (score = ?3 AND id < ?4))");
+            "SELECT count(*) FROM scores INDEXED BY scores_rank WHERE board = ?1 AND score >= ?3 AND at_ms > ?2 "
+            "AND (score > ?3 OR id < ?4)");
         rank->bind(1, board).bind(2, since).bind(3, own->score).bind(4, *ownId);
         rank->step();
         list.position = rank->integer(0);

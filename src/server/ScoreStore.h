@@ -1,10 +1,14 @@
 #pragma once
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "server/Sqlite.h"
@@ -20,6 +24,7 @@ class ScoreStore {
   static constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
   static constexpr int kListLength = 100;         // entries answered per list read
   static constexpr int kBoardLength = 1000;       // entries kept per page id in the window
+  static constexpr int kBoardSlack = 100;         // trimmed back to kBoardLength once this many more came
   static constexpr int kHandshakeLimit = 100000;  // identifiers kept, the least recently used go
   static constexpr std::int64_t kHandshakeIdleMs = 180 * kDayMs;
   static constexpr int kPlayerStatsLimit = 100000;   // statistics rows (player and difficulty)
@@ -92,17 +97,35 @@ class ScoreStore {
 
  private:
   class Lease;
-  // Runs body(connection) in one write transaction of this process's turn and commits.
+  struct Job {
+    std::function<void(SqliteConnection&)> body;
+    bool done = false;
+    std::exception_ptr error;
+  };
+  // Runs body(connection) inside a write transaction and returns once that transaction is
+  // committed. Writes that arrive while one commits are committed together in the next one,
+  // each in a savepoint of its own, so a failing write takes no other with it.
   template <typename Body>
   auto writing(Body&& body);
+  void commitBatch(const std::vector<Job*>& batch);
   std::unique_ptr<SqliteConnection> borrow();
   void giveBack(std::unique_ptr<SqliteConnection> connection);
 
   std::string path_;
   std::mutex poolMutex_;
   std::vector<std::unique_ptr<SqliteConnection>> idle_;
-  // Writers of this process take turns here, so only other processes ever meet a busy lock.
-  std::mutex writeMutex_;
+  // Writers of this process queue here; only one of them commits at a time, so only other
+  // processes ever meet a busy lock.
+  std::mutex queueMutex_;
+  std::condition_variable committed_;
+  std::vector<Job*> queue_;
+  bool committing_ = false;
+  // The log is copied into the database file here, beside the writers rather than in them.
+  void checkpointLoop();
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWake_;
+  bool stopping_ = false;
+  std::thread checkpointer_;
 };
 
 }  // namespace lexmoor::server

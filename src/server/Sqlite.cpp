@@ -62,6 +62,8 @@ SqliteConnection::SqliteConnection(const std::string& path) {
   // In WAL mode a commit is in the log before it returns, so a killed process loses nothing
   // it acknowledged; only a power cut could cost the last commits.
   exec("PRAGMA synchronous=NORMAL");
+  // The store copies the log into the file from a thread of its own (ScoreStore).
+  exec("PRAGMA wal_autocheckpoint=0");
 }
 
 SqliteConnection::~SqliteConnection() {

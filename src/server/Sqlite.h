@@ -53,6 +53,8 @@ class SqliteConnection {
   SqliteConnection& operator=(const SqliteConnection&) = delete;
 
   void exec(const char* sql);
+  // Rows changed by the last statement.
+  std::int64_t changes() const { return sqlite3_changes64(db_); }
   // Prepared once per connection; the handle resets it when it goes, so no statement keeps a
   // read snapshot open between requests.
   class Query {
