@@ -64,8 +64,11 @@ RequestFields RequestFields::parse(std::string_view plain, std::initializer_list
     auto eq = piece.find('=');
     if (eq == std::string_view::npos) throw Refusal(400, "a parameter without =");
     std::string_view name = piece.substr(0, eq);
-    if (std::find(known.begin(), known.end(), name) == known.end())
-      throw Refusal(400, "unknown field " + std::string(name.substr(0, 40)));
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+      // The name goes to the log only when it cannot pass for something else there.
+      bool plain = !name.empty() && name.size() <= 40 && std::all_of(name.begin(), name.end(), isAlnum);
+      throw Refusal(400, plain ? "unknown field " + std::string(name) : std::string("an unknown field"));
+    }
     if (out.has(name)) refuse(name, "given twice");
     out.fields_.emplace_back(std::string(name), std::string(piece.substr(eq + 1)));
   }

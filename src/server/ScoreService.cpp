@@ -261,7 +261,11 @@ std::optional<std::string> ScoreService::handshakeOf(const RequestFields& fields
 
 std::string ScoreService::handshake(const RequestFields& fields) {
   if (fields.value("word") != secrets_.handshakeWord) throw Refusal(403, "wrong handshake word");
-  fields.digits("ip", 40);
+  // The nonce: the clock and random numbers, as decimal text.
+  const std::string& nonce = fields.value("ip");
+  if (nonce.empty() || nonce.size() > 64 ||
+      !std::all_of(nonce.begin(), nonce.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
+    throw Refusal(400, "field ip is not decimal text");
   // The game takes the identifier from between the first two letters "o"; neither hex digits
   // nor decimal ones hold an "o".
   for (int attempt = 0; attempt < 5; ++attempt) {
