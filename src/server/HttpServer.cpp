@@ -111,7 +111,7 @@ bool HttpServer::start(const std::string& address, int port, std::string& error)
     error = "not a numeric address: " + address;
     return false;
   }
-  unsigned threads = limits_.threads ? limits_.threads : std::max(4u, std::thread::hardware_concurrency());
+  unsigned threads = limits_.threads ? limits_.threads : std::max(4u, 4 * std::thread::hardware_concurrency());
   unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG;
   if (found->ai_family == AF_INET6) flags |= MHD_USE_IPv6;
   daemon_ =

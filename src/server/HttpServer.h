@@ -28,7 +28,7 @@ class HttpServer {
   using Handler = std::function<HttpAnswer(const HttpRequest&)>;
   struct Limits {
     std::size_t bodyBytes = 64 * 1024;
-    unsigned threads = 0;  // 0: one per processor, at least 4
+    unsigned threads = 0;  // 0: four per processor, since a handler may wait for a commit
     unsigned connections = 1000;
     unsigned timeoutSeconds = 10;
   };
