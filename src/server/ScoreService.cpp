@@ -254,9 +254,9 @@ void ScoreService::checkPassword(const RequestFields& fields) const {
   if (fields.value("pass") != secrets_.password) throw Refusal(403, "wrong password");
 }
 
-std::optional<std::string> ScoreService::handshakeOf(const RequestFields& fields, std::string& id) {
+std::optional<ScoreStore::Handshake> ScoreService::handshakeOf(const RequestFields& fields, std::string& id) {
   id = fields.digits("ip", 20);
-  return store_.handshakeCode(id, clock_());
+  return store_.handshake(id);
 }
 
 std::string ScoreService::handshake(const RequestFields& fields) {
@@ -286,11 +286,13 @@ std::string ScoreService::readList(const RequestFields& fields, const char* name
   if (anyFind)
     own = ScoreStore::OwnEntry{fields.text("findName", kNameCharacters, true), fields.integer("findScore", 9),
                                fields.decimal("findTime"), fields.digits("findIP", 20)};
-  auto code = handshakeOf(fields, id);
-  if (!code) throw IpError("unknown handshake identifier");
-  if (proof != secrets_.proofMarker + rt::Md5::hex(*code + board)) throw IpError("wrong list proof code");
+  auto handshake = handshakeOf(fields, id);
+  if (!handshake) throw IpError("unknown handshake identifier");
+  if (proof != secrets_.proofMarker + rt::Md5::hex(handshake->code + board)) throw IpError("wrong list proof code");
 
-  ScoreStore::List list = store_.readList(board, own, clock_());
+  std::int64_t now = clock_();
+  store_.touchHandshake(id, *handshake, now);
+  ScoreStore::List list = store_.readList(board, own, now);
   rt::URLVariables answer;
   answer.add("cant", std::to_string(list.entries.size()));
   for (std::size_t i = 0; i < list.entries.size(); ++i) {
@@ -315,13 +317,15 @@ std::string ScoreService::writeScore(const RequestFields& fields) {
   std::string board = fields.oneOf("theID", kBoards);
   const std::string& country = fields.value("myIP");
   if (!isCountry(country)) throw Refusal(400, "field myIP is not a country code");
-  auto code = handshakeOf(fields, id);
-  if (!code) throw IpError("unknown handshake identifier");
-  std::string digest = rt::Md5::hex(*code);
+  auto handshake = handshakeOf(fields, id);
+  if (!handshake) throw IpError("unknown handshake identifier");
+  std::string digest = rt::Md5::hex(handshake->code);
   if (proof != digest + score + secrets_.proofMarker + rt::Md5::hex(score + digest + board))
     throw IpError("wrong write proof code");
 
-  store_.addScore(board, {name, std::stoll(score), time, country}, clicks, id, clock_());
+  std::int64_t now = clock_();
+  store_.touchHandshake(id, *handshake, now);
+  store_.addScore(board, {name, std::stoll(score), time, country}, clicks, id, now);
   rt::URLVariables answer;
   answer.add("name", name);
   answer.add("score", score);
@@ -341,8 +345,11 @@ std::string ScoreService::registerStats(const RequestFields& fields) {
   f.words = fields.integer("wordsNoTotal", 12);
   f.wordsThisPuzzle = fields.integer("wordsNoThis", 4);
   std::string id;
-  if (!handshakeOf(fields, id)) throw Refusal(403, "unknown handshake identifier");
-  store_.recordFigures(id, f, clock_());
+  auto handshake = handshakeOf(fields, id);
+  if (!handshake) throw Refusal(403, "unknown handshake identifier");
+  std::int64_t now = clock_();
+  store_.touchHandshake(id, *handshake, now);
+  store_.recordFigures(id, f, now);
   return "done=1";
 }
 

@@ -54,8 +54,8 @@ class ScoreService {
   std::string tournamentTime(const std::string& query);
 
   void checkPassword(const RequestFields& fields) const;
-  // The handshake code of the identifier in field ip, or none: the caller answers ipError.
-  std::optional<std::string> handshakeOf(const RequestFields& fields, std::string& id);
+  // The handshake of the identifier in field ip, or none: the caller answers ipError.
+  std::optional<ScoreStore::Handshake> handshakeOf(const RequestFields& fields, std::string& id);
 
   ScoreStore& store_;
   Secrets secrets_;

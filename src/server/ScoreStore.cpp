@@ -203,24 +203,20 @@ bool ScoreStore::addHandshake(const std::string& id, const std::string& code, st
   });
 }
 
-std::optional<std::string> ScoreStore::handshakeCode(const std::string& id, std::int64_t nowMs) {
+std::optional<ScoreStore::Handshake> ScoreStore::handshake(const std::string& id) {
   Lease lease(*this);
-  SqliteConnection& db = *lease;
-  std::string code;
-  std::int64_t usedMs;
-  {
-    auto select = db.prepare("SELECT code, used_ms FROM handshakes WHERE id = ?1");
-    select->bind(1, id);
-    if (!select->step()) return std::nullopt;
-    code = select->text(0);
-    usedMs = select->integer(1);
-  }
-  if (nowMs - usedMs >= kTouchEveryMs)
-    writing([&](SqliteConnection& writer) {
-      writer.prepare("UPDATE handshakes SET used_ms = ?2 WHERE id = ?1")->bind(1, id).bind(2, nowMs).step();
-      return true;
-    });
-  return code;
+  auto select = (*lease).prepare("SELECT code, used_ms FROM handshakes WHERE id = ?1");
+  select->bind(1, id);
+  if (!select->step()) return std::nullopt;
+  return Handshake{select->text(0), select->integer(1)};
+}
+
+void ScoreStore::touchHandshake(const std::string& id, const Handshake& handshake, std::int64_t nowMs) {
+  if (nowMs - handshake.usedMs < kTouchEveryMs) return;
+  writing([&](SqliteConnection& db) {
+    db.prepare("UPDATE handshakes SET used_ms = ?2 WHERE id = ?1")->bind(1, id).bind(2, nowMs).step();
+    return true;
+  });
 }
 
 void ScoreStore::addScore(const std::string& board, const Entry& entry, std::int64_t clicks, const std::string& player,

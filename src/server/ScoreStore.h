@@ -78,8 +78,14 @@ class ScoreStore {
 
   // False when the identifier is taken already.
   bool addHandshake(const std::string& id, const std::string& code, std::int64_t nowMs);
-  // The handshake code of a known identifier.
-  std::optional<std::string> handshakeCode(const std::string& id, std::int64_t nowMs);
+  struct Handshake {
+    std::string code;
+    std::int64_t usedMs = 0;
+  };
+  // The handshake of a known identifier.
+  std::optional<Handshake> handshake(const std::string& id);
+  // Marks it used by a request that passed its checks; written at most once an hour.
+  void touchHandshake(const std::string& id, const Handshake& handshake, std::int64_t nowMs);
 
   void addScore(const std::string& board, const Entry& entry, std::int64_t clicks, const std::string& player,
                 std::int64_t nowMs);

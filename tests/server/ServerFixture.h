@@ -149,20 +149,22 @@ class ServerFixture : public NetworkFixture {
     return send("writeresults?", writeText(h, board, name, score, time, country), RequestEncoding::key_write());
   }
 
-  // Rows in every table of the database, to show that a refused request changed nothing.
-  long long rowsInDatabase() const {
+  // The rows of every table and when each handshake was last used, to show that a refused
+  // request changed nothing.
+  std::string databaseState() const {
     sqlite3* db = nullptr;
     sqlite3_open_v2(databasePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    long long total = 0;
-    for (const char* table : {"handshakes", "scores", "player_figures", "daily_figures", "tournament"}) {
+    std::string state;
+    for (const char* sql : {"SELECT count(*) FROM handshakes", "SELECT total(used_ms) FROM handshakes",
+                            "SELECT count(*) FROM scores", "SELECT count(*) FROM player_figures",
+                            "SELECT count(*) FROM daily_figures", "SELECT count(*) FROM tournament"}) {
       sqlite3_stmt* st = nullptr;
-      std::string sql = std::string("SELECT count(*) FROM ") + table;
-      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        total += sqlite3_column_int64(st, 0);
+      if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        state += std::to_string(sqlite3_column_int64(st, 0)) + " ";
       sqlite3_finalize(st);
     }
     sqlite3_close(db);
-    return total;
+    return state;
   }
 
   std::string databasePath;

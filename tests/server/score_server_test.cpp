@@ -106,12 +106,13 @@ TEST_F(ScoreServerTest, AWrongIdentifierOrProofCodeIsAnsweredWithIpErrorAndStore
          return t.send("writeresults?", text, RequestEncoding::key_write());
        }},
   };
-  long long rows = rowsInDatabase();
+  now += 2 * kHourMs;  // a request that passed would mark the handshake used now
+  std::string before = databaseState();
   for (const auto& c : cases) {
     Reply reply = c.send(*this, h, stranger, otherCode);
     EXPECT_EQ(reply.event, "complete") << c.what;
     EXPECT_TRUE(reply.answer.has("ipError")) << c.what;
-    EXPECT_EQ(rowsInDatabase(), rows) << c.what;
+    EXPECT_EQ(databaseState(), before) << c.what;
   }
   // A fresh handshake is what the game does next; it works at once.
   Handshake again = handshake();

@@ -46,11 +46,12 @@ class ServerRefusalTest : public Fixture, public ::testing::WithParamInterface<R
 
 TEST_P(ServerRefusalTest, IsAnHttpErrorAndChangesNothing) {
   Handshake h = handshake();
-  long long rows = rowsInDatabase();
+  now += 2 * 60 * 60 * 1000;  // a request that passed would mark the handshake used now
+  std::string before = databaseState();
   Reply reply = GetParam().send(*this, h);
   EXPECT_EQ(reply.event, "ioError");
   EXPECT_EQ(reply.errorText, "HTTP status " + std::to_string(GetParam().status));
-  EXPECT_EQ(rowsInDatabase(), rows);
+  EXPECT_EQ(databaseState(), before);
   // The server goes on serving.
   EXPECT_EQ(readList(h, "lexmoorVantorEasy").event, "complete");
 }
