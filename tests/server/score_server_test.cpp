@@ -39,6 +39,10 @@ TEST_F(ScoreServerTest, HandshakeThenAWrittenScoreIsInTheListWithItsPosition) {
   Reply single = readList(h, kEasy, std::nullopt, "readscore?");
   EXPECT_EQ(single.answer.get("name0"), "Zoë & Ann");
   EXPECT_FALSE(single.answer.has("altName0"));
+  // Another player sees the score in the same list, without a position of their own.
+  Reply other = readList(handshake(), kEasy, Own{"Bo", "100", "60"});
+  EXPECT_EQ(other.answer.get("altName0"), "Zoë & Ann");
+  EXPECT_EQ(other.answer.get("position"), "-1");
   // Each page id has a list of its own.
   EXPECT_EQ(readList(h, "lexmoorVantorHard").answer.get("cant"), "0");
 }
