@@ -45,6 +45,10 @@ const KeyRule kKeys[] = {
     {"crossPromotionLink", "https://store.invalid/lexmoor/other", kAddress, false},
     {"supportAddress", "support@lexmoor.invalid", "[^\\s@]+@[^\\s@]+", false},
     {"httpTimeoutMs", "20000", "[1-9][0-9]{2,6}", false},
+    // Read by the score server only: the charity figures it answers, the amount donated in
+    // hundredths of the unit in which the target counts.
+    {"donationHundredths", "0", "[0-9]{1,12}", false},
+    {"donationTarget", "100", "[1-9][0-9]{0,9}", false},
 };
 
 const KeyRule* ruleOf(std::string_view key) {
