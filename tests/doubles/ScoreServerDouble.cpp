@@ -55,6 +55,11 @@ void ScoreServerDouble::fault(const std::string& path, Fault f) {
   faults_[path] = f;
 }
 
+void ScoreServerDouble::hold(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  held_.insert(path);
+}
+
 void ScoreServerDouble::setKey(const std::string& path, const RequestEncoding::Key& key) {
   std::lock_guard lock(mutex_);
   extraKeys_[path] = key;
@@ -102,6 +107,7 @@ void ScoreServerDouble::handle(const httplib::Request& req, httplib::Response& r
 
   Fault f = Fault::None;
   std::string body;
+  bool held = false;
   {
     std::lock_guard lock(mutex_);
     if (auto key = keyFor(rec.path)) {
@@ -111,7 +117,9 @@ void ScoreServerDouble::handle(const httplib::Request& req, httplib::Response& r
     requests_.push_back(rec);
     if (auto it = faults_.find(rec.path); it != faults_.end()) f = it->second;
     if (auto it = answers_.find(rec.path); it != answers_.end()) body = it->second;
+    held = held_.count(rec.path) > 0;
   }
+  if (held) holdUntilReleased();
 
   switch (f) {
     case Fault::Hang:

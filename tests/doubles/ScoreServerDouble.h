@@ -2,6 +2,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ class ScoreServerDouble : public LoopbackServer {
 
   void answer(const std::string& path, const std::string& body);
   void fault(const std::string& path, Fault fault);
+  // Requests to path wait, then get their answer or fault, once release() is called; a test can
+  // look at the game while a request is surely under way.
+  void hold(const std::string& path);
+  void release() { releaseHeld(); }
   // Paths of later requests, with their keys; the request-encoding table is there already.
   void setKey(const std::string& path, const RequestEncoding::Key& key);
 
@@ -49,6 +54,7 @@ class ScoreServerDouble : public LoopbackServer {
   mutable std::mutex mutex_;
   std::map<std::string, std::string> answers_;
   std::map<std::string, Fault> faults_;
+  std::set<std::string> held_;
   std::map<std::string, RequestEncoding::Key> extraKeys_;
   std::vector<Request> requests_;
 };

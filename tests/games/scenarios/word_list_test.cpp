@@ -93,8 +93,10 @@ TEST_F(Translation, AnAnswerShowsInTheBubbleAndStopsTheDots) {
   std::string lower = word;
   for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   server.answer("translate", "target=de&query=" + lower + "&result=Wort");
+  server.hold("translate");
   tapRow(2);
   EXPECT_NE(bubble().find(".."), std::string::npos) << "dots while waiting";
+  server.release();
   ASSERT_TRUE(pumpUntil([&] { return bubble() == "Wort"; }));
   host->advance(3000);
   EXPECT_EQ(bubble(), "Wort") << "the dots have stopped";
@@ -108,8 +110,10 @@ TEST_F(Translation, AnAnswerShowsInTheBubbleAndStopsTheDots) {
 TEST_F(Translation, AFailedRequestClearsTheLineAndStopsTheDots) {
   playOnAGermanDevice();
   server.fault("translate", ScoreServerDouble::Fault::Status500);
+  server.hold("translate");
   tapRow(2);
   ASSERT_NE(bubble().find(".."), std::string::npos);
+  server.release();
   ASSERT_TRUE(pumpUntil([&] { return bubble().empty(); }));
   host->advance(3000);
   EXPECT_EQ(bubble(), "") << "no dots running on";
