@@ -301,6 +301,25 @@ TEST_F(SmaatoProviderTest, TheShowCycle) {
   EXPECT_TRUE(requestsTo("/e1").empty());
 }
 
+TEST_F(SmaatoProviderTest, OnlyWebAddressesOfTheAnswerAreLoadedOrOpened) {
+  pages->page(kAdPath,
+              "<response><status>success</status><ads><ad><link>" + host + "/pic.png</link>"
+              "<action target=\"javascript:alert(1)\"/><beacons><beacon>file:///etc/passwd</beacon><beacon>" +
+                  host + "/b1</beacon></beacons></ad></ads></response>",
+              "text/xml");
+  pages->page("/pic.png", png(640, 100), "image/png");
+  RecordedBrowser browser;
+  auto stage = std::make_shared<rt::Stage>(640, 1136);
+  auto provider = makeProvider();
+  stage->addChild(provider);
+  firstCheck(*provider);
+  ASSERT_TRUE(provider->thePic());
+  EXPECT_EQ(provider->beaconViews(), 1u);
+  stage->pointerDown(320, 50);
+  stage->pointerUp(320, 50);
+  EXPECT_TRUE(browser.launched.empty());
+}
+
 TEST_F(SmaatoProviderTest, DisposeStopsEverything) {
   pages->page(kAdPath, success("/pic.png", "https://adv.invalid/", {"/b1"}), "text/xml");
   pages->page("/pic.png", png(640, 100), "image/png");
