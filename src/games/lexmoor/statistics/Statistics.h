@@ -23,6 +23,7 @@ class Lexmoor;
 // The player's own figures per difficulty, kept in four stored objects each and written at once
 // on every change. The one instance is the statistics screen; the figures are static.
 class StasiElement;
+class TwoFrameDialogArt;
 class NewButton;
 class BackButton;
 class ScrollBox;
@@ -91,7 +92,6 @@ class Statistics : public rt::Sprite {
   const std::shared_ptr<StasiElement>& row() const { return row_; }
 
  private:
-  void flatten(rt::MovieClip& art);
   void setTexts();
   void shown();
   void step(int by);
@@ -102,14 +102,13 @@ class Statistics : public rt::Sprite {
   Lexmoor& controller_;
   static inline Statistics* instance_ = nullptr;
   int lastGlobalLoad_ = 0;
+  std::unique_ptr<TwoFrameDialogArt> art_;
   std::shared_ptr<rt::MovieClip> content_;
-  std::shared_ptr<rt::BitmapData> contentPixels_;
-  std::shared_ptr<rt::Bitmap> contentBitmap_, background_;
+  std::shared_ptr<rt::Bitmap> background_;
   std::shared_ptr<NewButton> prev_, next_, global_, local_;
   std::shared_ptr<BackButton> back_;
   std::shared_ptr<ScrollBox> list_;
   std::shared_ptr<StasiElement> row_;
-  double contentX_ = 0, contentY_ = 0;
 };
 
 }  // namespace lexmoor

@@ -14,6 +14,7 @@
 #include "games/lexmoor/over/StopwatchAccess.h"
 #include "games/lexmoor/statistics/StasiElement.h"
 #include "games/lexmoor/statistics/Statistics.h"
+#include "games/lexmoor/statistics/TwoFrameDialogArt.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -22,7 +23,7 @@
 namespace lexmoor {
 namespace {
 using nlohmann::json;
-constexpr double kScale = 1.5;
+constexpr double kScale = TwoFrameDialogArt::kScale;
 constexpr double kRowWidth = 700;
 // The list runs from 160 below the art's top to 10 above its bottom.
 constexpr double kListTop = 160, kListBottomMargin = 200;
@@ -36,20 +37,6 @@ rt::TextFormat format(const rt::TextField& field, double size, std::uint32_t col
   return f;
 }
 
-// A button standing where the art's placeholder stands, at the placeholder's scale.
-template <typename Button>
-std::shared_ptr<Button> buttonAt(rt::DisplayObjectContainer& parent, const std::shared_ptr<rt::DisplayObject>& place) {
-  auto button = std::make_shared<Button>();
-  if (place) {
-    button->setX(place->x());
-    button->setY(place->y());
-    button->setScaleX(place->scaleX());
-    button->setScaleY(place->scaleY());
-    button->setName(place->name());
-  }
-  parent.addChild(button);
-  return button;
-}
 }  // namespace
 
 const json& Statistics::texts() {
@@ -89,21 +76,15 @@ Statistics::Statistics(Lexmoor& controller) : controller_(controller) {
   setName("statistics");
   instance_ = this;
   StasiElement::stasi = this;
-  auto art = rt::Symbols::create("Statistics");
-  art->gotoAndStop(LexmoorMain::isIPHONE5 ? 2 : 1);
-  // Both frames' children exist; those of the frame not shown are hidden.
-  const auto first = art->getChildByName("mycontent");
-  const std::string suffix = first && first->visible() ? "" : "2";
-  content_ = EditorArt::clip(*art, "mycontent" + suffix);
-  auto place = [&](const char* name) { return art->getChildByName(name + suffix); };
-  const auto prevPlace = place("prev_mc"), nextPlace = place("next_mc"), backPlace = place("back_mc"),
-             globalPlace = place("global_mc"), localPlace = place("local_mc");
-  flatten(*art);
-  prev_ = buttonAt<NewButton>(*this, prevPlace);
-  next_ = buttonAt<NewButton>(*this, nextPlace);
-  global_ = buttonAt<NewButton>(*this, globalPlace);
-  local_ = buttonAt<NewButton>(*this, localPlace);
-  back_ = buttonAt<BackButton>(*this, backPlace);
+  art_ = std::make_unique<TwoFrameDialogArt>(*this, "Statistics",
+                                             std::vector<std::string>{"prev_mc", "next_mc", "back_mc", "global_mc", "local_mc"});
+  content_ = art_->content();
+  background_ = art_->background();
+  prev_ = art_->button<NewButton>(*this, "prev_mc");
+  next_ = art_->button<NewButton>(*this, "next_mc");
+  global_ = art_->button<NewButton>(*this, "global_mc");
+  local_ = art_->button<NewButton>(*this, "local_mc");
+  back_ = art_->button<BackButton>(*this, "back_mc");
   prev_->setConfiguration(false, NewButton::PreviousPage);
   next_->setConfiguration(false, NewButton::NextPage);
   global_->setConfiguration(false, NewButton::GlobalList);
@@ -142,43 +123,6 @@ Statistics::~Statistics() {
   if (StasiElement::stasi == this) StasiElement::stasi = nullptr;
 }
 
-// The art lies around the origin: everything but the buttons and the texts is drawn once into
-// one background bitmap, the texts into their own, both shown scaled back.
-void Statistics::flatten(rt::MovieClip& art) {
-  auto holder = std::make_shared<rt::Sprite>();
-  std::vector<std::shared_ptr<rt::DisplayObject>> children(art.children().begin(), art.children().end());
-  for (const auto& child : children) {
-    const auto& n = child->name();
-    const bool button = n.starts_with("prev_mc") || n.starts_with("next_mc") || n.starts_with("back_mc") ||
-                        n.starts_with("global_mc") || n.starts_with("local_mc");
-    art.removeChild(child);
-    if (!button && child != content_ && child->visible()) holder->addChild(child);
-  }
-  const auto box = holder->getBounds(holder.get());
-  auto pixels = std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(kScale * box.width + 40)),
-                                                 static_cast<int>(std::ceil(kScale * box.height + 40)), true, 0);
-  pixels->draw(*holder, rt::Matrix(kScale, 0, 0, kScale, kScale * (10 - box.x), kScale * (10 - box.y)), nullptr,
-               rt::StageQuality::Best);
-  background_ = std::make_shared<rt::Bitmap>(pixels, true);
-  background_->setScaleX(1 / kScale);
-  background_->setScaleY(1 / kScale);
-  background_->setX(box.x - 10);
-  background_->setY(box.y - 10);
-  addChildAt(background_, 0);
-
-  const auto contentBox = content_->getBounds(content_.get());
-  contentPixels_ = std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(kScale * contentBox.width + 25)),
-                                                    static_cast<int>(std::ceil(kScale * contentBox.height + 20)), true, 0);
-  contentBitmap_ = std::make_shared<rt::Bitmap>(contentPixels_, true);
-  contentBitmap_->setScaleX(1 / kScale);
-  contentBitmap_->setScaleY(1 / kScale);
-  contentX_ = content_->x() + contentBox.x - 10;
-  contentY_ = content_->y() + contentBox.y - 10;
-  contentBitmap_->setX(contentX_);
-  contentBitmap_->setY(contentY_);
-  addChild(contentBitmap_);
-}
-
 void Statistics::setTexts() {
   const auto& t = statDialogTexts;
   if (auto title = EditorArt::text(*content_, "title_txt")) {
@@ -189,11 +133,7 @@ void Statistics::setTexts() {
     difficulty->setDefaultTextFormat(format(*difficulty, 29, 0x000000));
     difficulty->setText(t[1].get<std::string>() + ": " + NewHighScore::difficultyName(Settings::chosenLanguage, indi));
   }
-  const auto box = content_->getBounds(content_.get());
-  contentPixels_->fillRect({0, 0, double(contentPixels_->width()), double(contentPixels_->height())}, 0);
-  contentPixels_->draw(*content_, rt::Matrix(kScale, 0, 0, kScale, kScale * (10 - box.x), kScale * (10 - box.y)),
-                       nullptr, rt::StageQuality::Best);
-  contentBitmap_->invalidate();
+  art_->redrawContent();
 }
 
 void Statistics::showStatistics() {
