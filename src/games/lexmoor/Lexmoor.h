@@ -63,6 +63,7 @@ class Lexmoor : public rt::MovieClip {
   unsigned puzzleHeight() const { return puzzleHeight_; }
   const std::vector<std::vector<std::string>>& table() const { return table_; }
   const std::vector<std::string>& wordsPlaced() const { return wordsPlaced_; }
+  const std::shared_ptr<OverBlur>& overBlur() const { return overBlur_; }
   const std::vector<std::string>& tableWordsPlaced() const { return tableWordsPlaced_; }
   const std::vector<WordPlace>& wordsPlaceInfo() const { return wordsPlaceInfo_; }
   double timeLimit() const { return timeLimit_; }

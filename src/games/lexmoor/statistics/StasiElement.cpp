@@ -73,18 +73,26 @@ StasiElement::Layer StasiElement::makeLayer(int charts, bool withCurve) {
   return layer;
 }
 
+std::pair<std::string, std::string> StasiElement::bestTimeOf(const json& g) {
+  return timePair(at(g, 4), at(g, 2), at(g, 5), at(g, 3));
+}
+
+std::pair<std::string, std::string> StasiElement::finishedOf(const json& g) {
+  return {join({whole(at(g, 4)), " "}), join({"(", whole(at(g, 5)), ")"})};
+}
+
 std::vector<std::pair<std::string, std::string>> StasiElement::valueTexts() const {
   const bool online = stasi && stasi->online;
   if (!online) {
     const json& g = Statistics::stasiGen;
-    const double s0 = at(g, 0), s1 = at(g, 1), b0 = at(g, 2), b1 = at(g, 3), f0 = at(g, 4), f1 = at(g, 5);
+    const double s0 = at(g, 0), s1 = at(g, 1), f0 = at(g, 4), f1 = at(g, 5);
     const double started = at(Statistics::stasiPuzzlesStarted, 0), words = at(Statistics::stasiWords, 0);
     return {
         timePair(f0, f0 > 0 ? s0 / f0 : 0, f1, f1 > 0 ? s1 / f1 : 0),
-        timePair(f0, b0, f1, b1),
+        bestTimeOf(g),
         {whole(words), ""},
         {whole(started), ""},
-        {join({whole(f0), " "}), join({"(", whole(f1), ")"})},
+        finishedOf(g),
         {started <= 0 ? "- " : join({r(100 * (f0 + f1) / started), "% "}), ""},
     };
   }

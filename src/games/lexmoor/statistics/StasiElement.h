@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "common/ui/scrollers/ScrollRow.h"
 #include "games/lexmoor/statistics/StasiDiaElement.h"
 #include "games/lexmoor/statistics/StasiPart.h"
@@ -31,6 +33,9 @@ class StasiElement : public rt::Sprite, public ScrollRow {
   // The value texts of the shown view, block by block: a bold part and a regular part.
   std::vector<std::pair<std::string, std::string>> valueTexts() const;
   bool curveShown() const { return curveShown_; }
+  // Value texts the information screen shows too: "83.4s " and "(95s)"; "3 " and "(1)".
+  static std::pair<std::string, std::string> bestTimeOf(const nlohmann::json& stasiGen);
+  static std::pair<std::string, std::string> finishedOf(const nlohmann::json& stasiGen);
   // Each block's top in the laid-out view, in block order (the curve only when shown).
   const std::vector<double>& blockTops() const { return tops_; }
 

@@ -24,9 +24,6 @@ namespace lexmoor {
 namespace {
 using nlohmann::json;
 constexpr double kScale = TwoFrameDialogArt::kScale;
-constexpr double kRowWidth = 700;
-// The list runs from 160 below the art's top to 10 above its bottom.
-constexpr double kListTop = 160, kListBottomMargin = 200;
 
 // The field's own format from the art (its alignment), in the screen's face, size and colour.
 rt::TextFormat format(const rt::TextField& field, double size, std::uint32_t color) {
@@ -105,14 +102,8 @@ Statistics::Statistics(Lexmoor& controller) : controller_(controller) {
 
   indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, 2);
   loadShared(std::to_string(indi));
-  row_ = std::make_shared<StasiElement>(controller_, kRowWidth);
-  const double listHeight = std::max(100.0, background_->height() - kListBottomMargin);
-  list_ = std::make_shared<ScrollBox>(ScrollRenderer::Rows{row_}, 1, kRowWidth, listHeight * kScale, false);
-  list_->setScaleX(1 / kScale);
-  list_->setScaleY(1 / kScale);
-  list_->setX(background_->x() + 10 + 23);
-  list_->setY(background_->y() + 10 + kListTop);
-  addChildAt(list_, 1);
+  row_ = std::make_shared<StasiElement>(controller_, TwoFrameDialogArt::kRowWidth);
+  list_ = art_->list(*this, row_);
   showStatistics();
   lastGlobalLoad_ = dayKey();
   getOnlineStats();

@@ -1,8 +1,10 @@
 #include "games/lexmoor/statistics/TwoFrameDialogArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/ui/EditorArt.h"
+#include "common/ui/scrollers/ScrollBox.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Sprite.h"
@@ -55,6 +57,19 @@ TwoFrameDialogArt::TwoFrameDialogArt(rt::DisplayObjectContainer& dialog, const s
   contentBitmap_->setX(content_->x() + contentBox.x - 10);
   contentBitmap_->setY(content_->y() + contentBox.y - 10);
   dialog.addChild(contentBitmap_);
+}
+
+std::shared_ptr<ScrollBox> TwoFrameDialogArt::list(rt::DisplayObjectContainer& dialog, std::shared_ptr<ScrollRow> row) const {
+  // The list runs from 160 below the art's top to 10 above its bottom.
+  constexpr double kListTop = 160, kListBottomMargin = 200;
+  const double height = std::max(100.0, background_->height() - kListBottomMargin);
+  auto list = std::make_shared<ScrollBox>(ScrollRenderer::Rows{std::move(row)}, 1, kRowWidth, height * kScale, false);
+  list->setScaleX(1 / kScale);
+  list->setScaleY(1 / kScale);
+  list->setX(background_->x() + 10 + 23);
+  list->setY(background_->y() + 10 + kListTop);
+  dialog.addChildAt(list, 1);
+  return list;
 }
 
 void TwoFrameDialogArt::redrawContent() {

@@ -10,6 +10,9 @@
 
 namespace lexmoor {
 
+class ScrollBox;
+class ScrollRow;
+
 // The art of the statistics and information screens: frame 2 in the tall screen class, frame 1
 // otherwise, each with a header clip and button places (named with a "2" in frame 2). The art
 // is drawn once into a background bitmap at 1.5 times its size and the header into its own
@@ -17,6 +20,7 @@ namespace lexmoor {
 class TwoFrameDialogArt {
  public:
   static constexpr double kScale = 1.5;
+  static constexpr double kRowWidth = 700;  // the list's one row, in list units
 
   TwoFrameDialogArt(rt::DisplayObjectContainer& dialog, const std::string& symbol,
                     const std::vector<std::string>& buttons);
@@ -25,6 +29,8 @@ class TwoFrameDialogArt {
   const std::shared_ptr<rt::MovieClip>& content() const { return content_; }
   void redrawContent();
   const std::shared_ptr<rt::Bitmap>& background() const { return background_; }
+  // The dialog's touch list of one row 700 wide, under the header, shown at 1 / 1.5.
+  std::shared_ptr<ScrollBox> list(rt::DisplayObjectContainer& dialog, std::shared_ptr<ScrollRow> row) const;
 
   // A button of the dialog standing where the art's place for it stands, at its scale and name.
   template <typename Button>
