@@ -5,6 +5,7 @@
 
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/Vocabulary.h"
+#include "games/lexmoor/thesettings/SettingsScreen.h"
 #include "games/lexmoor/themes/ThemeCatalogue.h"
 #include "games/lexmoor/themes/ThemeInstance.h"
 #include "games/lexmoor/vocabularies/VocabularyFactory.h"
@@ -157,6 +158,22 @@ Settings::Settings(std::shared_ptr<rt::EventDispatcher> controller, std::string 
 }
 
 Settings::~Settings() = default;
+
+void Settings::buildScreen(Lexmoor& controller) {
+  if (!screen_) screen_ = std::make_unique<SettingsScreen>(*this, controller);
+}
+
+void Settings::refreshAddy() {
+  if (screen_) screen_->refreshAddy();
+}
+
+void Settings::refreshAddyVocab() {
+  if (screen_) screen_->refreshAddyVocab();
+}
+
+void Settings::faderEnd() {
+  if (screen_) screen_->faderEnd();
+}
 
 void Settings::loadFontStyle() {
   json stored = storedState(rt::SharedObject::getLocal("fontStyle"));

@@ -18,6 +18,8 @@ struct ColorTransform;
 
 namespace lexmoor {
 
+class Lexmoor;
+class SettingsScreen;
 class ThemeInstance;
 class Vocabulary;
 
@@ -68,6 +70,13 @@ class Settings : public rt::Sprite {
   static std::string themeForDate(int month, int day);
   static std::shared_ptr<ThemeInstance> makeTheme(const std::string& index);
 
+  // The screen's content and chains, built once the controller exists.
+  void buildScreen(Lexmoor& controller);
+  SettingsScreen* screen() const { return screen_.get(); }
+  void refreshAddy();
+  void refreshAddyVocab();
+  void faderEnd();
+
  protected:
   std::weak_ptr<rt::EventDispatcher> controller_;  // the controller owns this object
 
@@ -81,6 +90,7 @@ class Settings : public rt::Sprite {
   void repairVocabularyChoice();
 
   std::shared_ptr<rt::SharedObject> special_;
+  std::unique_ptr<SettingsScreen> screen_;
   std::map<std::string, std::string> themeKeys_;   // "Jungle-de" -> index
   std::map<std::string, std::string> themeIndex_;  // "3" -> index of the key table entry
 };

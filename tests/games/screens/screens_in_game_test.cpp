@@ -67,10 +67,10 @@ TEST_F(ScreensInGame, MenuItemsCloseTheMenuThenOpenTheirScreen) {
   const Case cases[] = {{"help_mc", true, "helpScreen"},
                         {"newGame_mc", true, "newgameScreen"},
                         {"pause_mc", true, "overblur"},
+                        {"settings_mc", false, "settingsScreen"},
                         // Screens of later work: the menu just closes.
                         {"statistics_mc", true, "mainScreen"},
-                        {"highscore_mc", false, "mainScreen"},
-                        {"settings_mc", false, "mainScreen"}};
+                        {"highscore_mc", false, "mainScreen"}};
   start();
   waitForPuzzle();
   startPlaying();
@@ -90,6 +90,8 @@ TEST_F(ScreensInGame, MenuItemsCloseTheMenuThenOpenTheirScreen) {
       tapCentreOf(*help->backButton());
     } else if (auto question = std::dynamic_pointer_cast<NewGameScreen>(host->find("root/lexmoor/newGameScreen"))) {
       tapCentreOf(*question->playButton());
+    } else if (auto settings = host->find("root/lexmoor/settings"); settings && settings->stage()) {
+      tapCentreOf(*host->find("root/lexmoor/settings/back_mc"));
     } else if (auto paused = overlay()) {
       tapCentreOf(*paused->lastButt());
     }
