@@ -22,6 +22,15 @@ function(lexmoor_scenario_tests)
         PASS_REGULAR_EXPRESSION "\"solvedWords\":\\[\"[^\"]+\",\"[^\"]+\",\"[^\"]+\"\\]")
     endif()
   endforeach()
+  add_test(NAME scenario_press_unknown_path
+    COMMAND lexmoor-scenario ${CMAKE_CURRENT_SOURCE_DIR}/tests/data/scenarios/press-nothing.txt
+            --out ${CMAKE_CURRENT_BINARY_DIR}/scenario-shots/press-nothing)
+  set_tests_properties(scenario_press_unknown_path PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "nothing on the stage has the path root.lexmoor.noSuchButton")
+  if(TEST scenario_quick-drag)
+    set_tests_properties(scenario_quick-drag PROPERTIES PASS_REGULAR_EXPRESSION "\"solvedWords\":\\[\"WHITEBOARD\"\\]")
+  endif()
   if(TEST scenario_smoke)
     set_tests_properties(scenario_smoke PROPERTIES
       PASS_REGULAR_EXPRESSION "\"screenClass\":1136")

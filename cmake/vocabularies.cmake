@@ -30,7 +30,10 @@ function(lexmoor_vocabulary_tests)
     "greek_own_lower|el.txt: 'Eλληνικά': 'ΣΠΙΤΙ' is not in lower case"
     "greek_topic_caps|el.txt: 'Ενδυση': 'παπούτσι' is not in capitals"
     "fixed_names|el.txt: top category 4: should be named 'Εκπαιδευση'"
-    "own_words|nl.txt: 'Nederlands': the aggregate must have no words of its own")
+    "own_words|nl.txt: 'Nederlands': the aggregate must have no words of its own"
+    "plural_pair|en.txt: 'Clothing': 'BOOT' and 'BOOTS' are one word in the singular and the plural: keep one"
+    "irregular_plural|en.txt: 'Clothing': 'TOOTH' and 'TEETH' are one word in the singular and the plural"
+    "uncertain_plural|warning: el.txt: 'Ενδυση': 'ΡΟΥΧΟ' and 'ΡΟΥΧΑ' may be one word in the singular and the plural")
   foreach(case ${cases})
     string(REPLACE "|" ";" parts "${case}")
     list(GET parts 0 name)
@@ -38,5 +41,10 @@ function(lexmoor_vocabulary_tests)
     add_test(NAME vocabularies.check_finds_${name} COMMAND check-vocabularies --quiet ${faulty})
     set_tests_properties(vocabularies.check_finds_${name} PROPERTIES PASS_REGULAR_EXPRESSION "${pattern}")
   endforeach()
+  # Known distinct look-alikes and the basic words are no plural pairs.
+  add_test(NAME vocabularies.check_spares_distinct_words COMMAND check-vocabularies --quiet ${faulty})
+  set_tests_properties(vocabularies.check_spares_distinct_words PROPERTIES
+    PASS_REGULAR_EXPRESSION "'DEVOIR' and 'DEVOIRS' are one word"
+    FAIL_REGULAR_EXPRESSION "'COUR' and 'COURS'|'MOI' and 'MOIS'")
 endfunction()
 cmake_language(DEFER CALL lexmoor_vocabulary_tests)

@@ -5,7 +5,9 @@
 
 #include "launch/CommandLine.h"
 #include "launch/StartUp.h"
+#include "nativeExtensions/myAD/MyAD.h"
 #include "runtime/config/Config.h"
+#include "runtime/device/DesktopDevice.h"
 #include "runtime/device/NativeApplication.h"
 #include "runtime/host/SdlHost.h"
 #include "runtime/store/SharedObject.h"
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
   rt::Config::instance().loadFile(options->configFile.empty() ? rt::Config::defaultPath() : options->configFile);
   if (!options->storeFolder.empty()) rt::SharedObject::setStoreFolder(options->storeFolder);
   rt::NativeApplication::instance().setArguments(args);
+  rt::DesktopDevice::install(lexmoor::MyAD::kExtensionId, rt::DeviceLocale::current());
   try {
     rt::SdlHost host(options->width, options->height, "Lexmoor");
     lexmoor::startUp(host);

@@ -29,7 +29,7 @@ class AudioDialogTest : public UiFixture {
     Settings::chosenLanguage = "en";
     Lexmoor::menuStatus = "settingsScreen";
   }
-  std::shared_ptr<AudioDialog> build() { return std::make_shared<AudioDialog>(controller); }
+  std::shared_ptr<AudioDialog> build() { return std::make_shared<AudioDialog>(Settings::audioDialogOwner(controller)); }
   rt::EventDispatcher controller;
 };
 

@@ -26,6 +26,7 @@ struct Family {
   // Which shared tap sound the family plays.
   std::shared_ptr<CountingSound> UiFixture::*sound;
 };
+void PrintTo(const Family& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Family> families() {
   return {

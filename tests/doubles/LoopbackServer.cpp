@@ -33,22 +33,36 @@ std::string LoopbackServer::baseAddress() const {
 }
 
 void LoopbackServer::stop() {
-  releaseHeld();
+  {
+    std::lock_guard lock(holdMutex_);
+    stopping_ = true;
+  }
+  holdCv_.notify_all();
   server_->stop();
   if (thread_.joinable()) thread_.join();
 }
 
 void LoopbackServer::holdUntilReleased() {
   std::unique_lock lock(holdMutex_);
-  holdCv_.wait(lock, [this] { return released_; });
+  holdCv_.wait(lock, [this] { return stopping_; });
 }
 
-void LoopbackServer::releaseHeld() {
+void LoopbackServer::holdAnswers() {
+  std::lock_guard lock(holdMutex_);
+  answersHeld_ = true;
+}
+
+void LoopbackServer::releaseAnswers() {
   {
     std::lock_guard lock(holdMutex_);
-    released_ = true;
+    answersHeld_ = false;
   }
   holdCv_.notify_all();
+}
+
+void LoopbackServer::waitWhileAnswersHeld() {
+  std::unique_lock lock(holdMutex_);
+  holdCv_.wait(lock, [this] { return stopping_ || !answersHeld_; });
 }
 
 std::string oversizedBody() { return std::string(rt::HttpClient::kMaxBodyBytes + 4096, 'x'); }

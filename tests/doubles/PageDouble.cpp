@@ -54,6 +54,7 @@ void PageDouble::handle(const httplib::Request& req, httplib::Response& res) {
       found = true;
     }
   }
+  waitWhileAnswersHeld();
   if (!found) {
     res.status = 404;
     res.set_content("not found", "text/plain");

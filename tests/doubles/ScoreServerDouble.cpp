@@ -130,6 +130,7 @@ void ScoreServerDouble::handle(const httplib::Request& req, httplib::Response& r
     case Fault::None:
       break;
   }
+  waitWhileAnswersHeld();
   res.set_content(body, "application/x-www-form-urlencoded");
 }
 

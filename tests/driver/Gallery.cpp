@@ -188,7 +188,7 @@ std::shared_ptr<rt::DisplayObjectContainer> buildAudioDialogScene(int width, int
   fader->setAlpha(0.6);
   root->addChild(fader);
   static rt::EventDispatcher controller;
-  auto dialog = std::make_shared<AudioDialog>(controller);
+  auto dialog = std::make_shared<AudioDialog>(Settings::audioDialogOwner(controller));
   dialog->setX(width / 2.0);
   dialog->setY((height - dialog->height2()) / 2);
   root->addChild(dialog);

@@ -1,5 +1,7 @@
 #include "driver/ScenarioRunner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/net/NavigateToURL.h"
 #include "runtime/time/Random.h"
+#include "runtime/time/Scheduler.h"
 #include "runtime/store/SharedObject.h"
 
 namespace lexmoor::scenario {
@@ -103,7 +106,28 @@ bool ScenarioRunner::runLine(const std::string& line, int number) {
     if (command == "tap") h.tap(v[0], v[1]);
   } else if (command == "drag") {
     if (!expect(5) || v[4] < 0) return fail("drag wants x1 y1 x2 y2 and milliseconds");
-    host().drag(v[0], v[1], v[2], v[3], v[4]);
+    // As a finger does: each move is seen by the frame after it, the end point too, then it lifts.
+    auto& h = host();
+    const int steps = std::max(1, static_cast<int>(std::lround(v[4] / rt::Scheduler::kFrameMs)));
+    h.down(v[0], v[1]);
+    for (int i = 1; i <= steps; ++i) {
+      const double t = double(i) / steps;
+      h.move(v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t);
+      h.frames(1);
+    }
+    h.up(v[2], v[3]);
+  } else if (command == "press") {
+    std::string path, rest;
+    in >> path;
+    if (path.empty() || (in >> rest)) return fail("press wants a name path");
+    auto& h = host();
+    auto target = h.find(path);
+    if (!target) return fail("nothing on the stage has the path " + path);
+    if (!target->stage()) return fail(path + " is not on the display");
+    auto root = h.stage().getChildAt(0);
+    const auto box = target->getBounds(root.get());
+    if (box.width <= 0 || box.height <= 0) return fail(path + " has no size to press");
+    h.tap(box.x + box.width / 2, box.y + box.height / 2);
   } else if (command == "key") {
     std::string which, rest;
     in >> which;
@@ -113,7 +137,11 @@ bool ScenarioRunner::runLine(const std::string& line, int number) {
     if (!expect(0)) return fail(command + " takes nothing more");
     if (command == "deactivate") host().deactivate();
     if (command == "activate") host().activate();
-    if (command == "dump") out_ << host().dump().dump() << "\n";
+    if (command == "dump") {
+      auto state = host().dump();
+      state["buttons"] = host().interactivePaths();
+      out_ << state.dump() << "\n";
+    }
     if (command == "quit") quit_ = true;
   } else if (command == "scene") {
     std::string name, rest;

@@ -16,6 +16,8 @@ namespace lexmoor::scenario {
 //   size W H | wait MS | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 MS
 //   key back|menu | deactivate | activate | shot FILE.png | dump | quit | scene NAME
 //   store NAME JSON   (puts a payload into the store, e.g. preferences)
+//   press PATH        (a tap at the centre of the object with that name path, e.g.
+//                      root.lexmoor.puzzle.toolPanel.menu; `dump` lists the paths of the buttons)
 // `size` and `store` may only come before anything has started. Shots go into the output folder and take
 // plain file names only.
 class ScenarioRunner {

@@ -5,18 +5,20 @@
 #include <string>
 
 #include "driver/ScenarioRunner.h"
+#include "runtime/config/Config.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/trace/Trace.h"
 #include <unistd.h>
 
-// lexmoor-scenario SCRIPT [--out DIR] [--store DIR]
-// Without --store the scenario gets a fresh store folder of its own, removed afterwards.
+// lexmoor-scenario SCRIPT [--out DIR] [--store DIR] [--config FILE]
+// Without --store the scenario gets a fresh store folder of its own, removed afterwards. Without
+// --config it runs on the built-in settings, never the player's settings file.
 int main(int argc, char** argv) {
-  std::string script, outDir = ".", storeDir;
+  std::string script, outDir = ".", storeDir, configFile;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if ((a == "--out" || a == "--store") && i + 1 < argc) {
-      (a == "--out" ? outDir : storeDir) = argv[++i];
+    if ((a == "--out" || a == "--store" || a == "--config") && i + 1 < argc) {
+      (a == "--out" ? outDir : a == "--store" ? storeDir : configFile) = argv[++i];
     } else if (script.empty() && !a.starts_with("--")) {
       script = a;
     } else {
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
     }
   }
   if (script.empty()) {
-    std::fputs("usage: lexmoor-scenario SCRIPT [--out DIR] [--store DIR]\n", stderr);
+    std::fputs("usage: lexmoor-scenario SCRIPT [--out DIR] [--store DIR] [--config FILE]\n", stderr);
     return 2;
   }
   std::ifstream in(script);
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(temporary);
     storeDir = temporary.string();
   }
+  if (!configFile.empty()) rt::Config::instance().loadFile(configFile);
   rt::SharedObject::setStoreFolder(storeDir);
   int code = 0;
   {

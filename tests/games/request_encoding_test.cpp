@@ -19,6 +19,7 @@ struct SizeCase {
   std::size_t cipherBytes;
   int fill;  // "=" characters of the Base64 text, each sent as %3D
 };
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
 
 // Sizes follow C = 8 * (floor(L / 8) + 1) and 4 * ceil(C / 3) Base64 characters.
 const SizeCase kSizeCases[] = {

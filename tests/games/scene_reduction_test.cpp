@@ -54,6 +54,7 @@ struct Case {
   std::vector<std::string> reduced;
   bool menuCloses;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class ReductionOrders : public SceneReductionTest, public ::testing::WithParamInterface<Case> {};
 

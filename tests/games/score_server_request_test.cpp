@@ -51,6 +51,19 @@ TEST_F(ScoreServerRequestTest, GetCarriesABareTimestampAndTheCipher) {
   EXPECT_EQ(seen[0].plainText, plain);
 }
 
+TEST_F(ScoreServerRequestTest, AnEncipheredAnswerWithABarePlusDeciphers) {
+  // A server that leaves the Base64 "+" unescaped: it must not turn into a space.
+  std::string code, base64;
+  for (int i = 0; base64.find('+') == std::string::npos; ++i) {
+    code = "code" + std::to_string(i);
+    base64 = RequestEncoding::encrypt(code, RequestEncoding::key_check());
+  }
+  server.answer("check?", "code=" + base64);
+  ScoreServerRequest request("check?", "&word=moor", RequestEncoding::key_check());
+  ASSERT_EQ(sendAndWait(request), "complete;");
+  EXPECT_EQ(RequestEncoding::decrypt(request.answer().get("code").value_or(""), RequestEncoding::key_check()), code);
+}
+
 TEST_F(ScoreServerRequestTest, PostSendsTimestampAndCipherAsFormFields) {
   std::string plain = ParameterText()
                           .add("pass", RequestEncoding::requestPassword())
@@ -95,11 +108,14 @@ struct FaultCase {
   Fault fault;
   const char* events;
 };
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class ScoreServerFaultTest : public ScoreServerRequestTest, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(ScoreServerFaultTest, FailuresReachTheSender) {
-  rt::Config::instance().set("httpTimeoutMs", "300");
+  // Only the hanging server waits for the time-out; a short one elsewhere would turn a slow
+  // loopback answer on a busy machine into a time-out.
+  if (GetParam().fault == Fault::Hang) rt::Config::instance().set("httpTimeoutMs", "300");
   server.fault("getStats", GetParam().fault);
   ScoreServerRequest request("getStats", "&pass=x", RequestEncoding::key_check());
   EXPECT_EQ(sendAndWait(request), GetParam().events);

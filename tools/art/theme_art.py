@@ -1138,4 +1138,6 @@ def main():
 
 
 if __name__ == "__main__":
+    import argparse
+    argparse.ArgumentParser(description="Writes the theme art under assets/art/themes/.").parse_args()
     main()

@@ -403,4 +403,6 @@ def main():
 
 
 if __name__ == "__main__":
+    import argparse
+    argparse.ArgumentParser(description="Writes the interface kit's art under assets/art/ui/.").parse_args()
     main()

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "ListPlan.h"
+#include "PluralPairs.h"
 #include "games/lexmoor/ScriptAlphabet.h"
 #include "games/lexmoor/vocabularies/VocabularyFactory.h"
 #include "games/lexmoor/vocabularies/VocabularyParser.h"
@@ -145,6 +146,16 @@ VocabularyChecker::VocabularyChecker(std::string fileName, std::string_view text
         error(where, w + " can never be placed (" + std::to_string(alphabet.displayLength(letters)) +
                          " characters, at most " + std::to_string(alphabet.maxDisplayLength()) + ")");
     }
+
+    // Basic words may pair (a pronoun and its plural); first names are no nouns.
+    if (plan->isTopic(k) || isAggregate)
+      for (const auto& p : PluralPairs::find(list.code, words)) {
+        const std::string both = inQuotes(p.singular) + " and " + inQuotes(p.plural);
+        if (p.certain)
+          error(where, both + " are one word in the singular and the plural: keep one");
+        else
+          warn(where, both + " may be one word in the singular and the plural");
+      }
 
     // The table shows what a puzzle can draw from: the aggregate with its copies.
     std::vector<std::string> offered = words;

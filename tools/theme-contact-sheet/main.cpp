@@ -12,12 +12,27 @@
 #include "runtime/trace/Trace.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
+  std::filesystem::path out;
+  bool pressed = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::printf("usage: %s OUTDIR [--pressed]\n", argv[0]);
+      return 0;
+    }
+    if (arg == "--pressed") {
+      pressed = true;
+    } else if (arg.starts_with("-") || !out.empty()) {
+      out.clear();  // an unknown option, or a second folder: refuse rather than write somewhere odd
+      break;
+    } else {
+      out = arg;
+    }
+  }
+  if (out.empty()) {
     std::fprintf(stderr, "usage: %s OUTDIR [--pressed]\n", argv[0]);
     return 2;
   }
-  const std::filesystem::path out = argv[1];
-  const bool pressed = argc > 2 && std::string(argv[2]) == "--pressed";
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
   rt::setTraceQuiet(true);

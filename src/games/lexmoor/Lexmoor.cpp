@@ -190,6 +190,12 @@ void Lexmoor::adaptBackground() {
 void Lexmoor::showOnDimmer(const std::shared_ptr<rt::DisplayObject>& dialog, double fadeSeconds, double scale) {
   fader->setVisible(true);
   fadeDimmer(fader, 0.9, fadeSeconds, false);
+  placeOnDimmer(dialog, scale);
+}
+
+// The dimmer rises over whatever came on top since, and the dialog stands centred above it.
+void Lexmoor::placeOnDimmer(const std::shared_ptr<rt::DisplayObject>& dialog, double scale) {
+  onTop(fader);
   dialog->setScaleX(scale);
   dialog->setScaleY(scale);
   dialog->setX(designWidth_ / 2);
@@ -223,11 +229,7 @@ void Lexmoor::openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closi
   AlphaFade::stop(*fader);
   fader->setVisible(true);
   fader->setAlpha(0.6);
-  dialog->setScaleX(scale);
-  dialog->setScaleY(scale);
-  dialog->setX(designWidth_ / 2);
-  dialog->setY(designHeight_ / 2);
-  onTop(dialog);
+  placeOnDimmer(dialog, scale);
 }
 
 void Lexmoor::showNewGameScreen(rt::Event*) { openForOneShowing(newGameScreen_, QuestionDialog::RATE_DONE, 0.2, 1.3); }

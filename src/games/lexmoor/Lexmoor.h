@@ -121,6 +121,7 @@ class Lexmoor : public rt::MovieClip {
   void stackPuzzleLayers();
   void coverWithOverlay(int type);
   void showOnDimmer(const std::shared_ptr<rt::DisplayObject>& dialog, double fadeSeconds, double scale);
+  void placeOnDimmer(const std::shared_ptr<rt::DisplayObject>& dialog, double scale);
   void onTop(const std::shared_ptr<rt::DisplayObject>& child);
   void adaptBackground();
   void replayTick();

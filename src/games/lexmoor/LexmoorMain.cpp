@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/SmaatoProvider.h"
+#include "common/ui/buttons/BaseButton.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/themes/ThemeInstance.h"
 #include "nativeExtensions/myAD/MyAD.h"
@@ -25,6 +26,7 @@ LexmoorMain::LexmoorMain(rt::Stage& stage) {
   splash1_ = rt::Symbols::create("Intro");
   splash2_ = rt::Symbols::create("Intro");
   astage = &stage;
+  BaseButton::qualityStage = &stage;
   if (this->stage()) init();
   else
     addEventListener("addedToStage", [this](rt::Event&) {
@@ -32,7 +34,9 @@ LexmoorMain::LexmoorMain(rt::Stage& stage) {
     });
 }
 
-LexmoorMain::~LexmoorMain() = default;
+LexmoorMain::~LexmoorMain() {
+  if (BaseButton::qualityStage == astage) BaseButton::qualityStage = nullptr;
+}
 
 void LexmoorMain::init() {
   astage->setQuality(rt::StageQuality::Low);

@@ -21,6 +21,14 @@ ScoreServerRequest::ScoreServerRequest(std::string path, std::string plainText, 
     loader_.addEventListener(type, [this, type](rt::Event& e) { dispatchEvent(type, e.data); });
 }
 
+void ScoreServerRequest::onOutcome(std::function<void()> answered, std::function<void()> noAnswer,
+                                   std::function<void()> failed) {
+  addEventListener(COMPLETE, [answered = std::move(answered)](rt::Event&) { answered(); });
+  addEventListener(NO_ANSWER, [noAnswer = std::move(noAnswer)](rt::Event&) { noAnswer(); });
+  for (const char* type : {IO_ERROR, SECURITY_ERROR})
+    addEventListener(type, [failed](rt::Event&) { failed(); });
+}
+
 rt::URLRequest ScoreServerRequest::request() const {
   std::string cip0 = RequestEncoding::cip0(plainText_, key_);
   std::string timestamp = std::to_string(RequestEncoding::timestamp());

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "games/lexmoor/RequestEncoding.h"
@@ -21,6 +22,9 @@ class ScoreServerRequest : public rt::EventDispatcher {
   static constexpr const char* NO_ANSWER = "noAnswer";
 
   ScoreServerRequest(std::string path, std::string plainText, const RequestEncoding::Key& key);
+
+  // Listens for the three outcomes: variables came, something else came, nothing came.
+  void onOutcome(std::function<void()> answered, std::function<void()> noAnswer, std::function<void()> failed);
 
   // May be called again to resend; each send takes a fresh timestamp.
   void send();

@@ -168,6 +168,7 @@ void SearchTable::refresh() {
   setX(theme.posSearchTable().a);
   setY(theme.posSearchTable().b);
   selectTop_->setAlpha(theme.selectColorsSearchTable.alpha);
+  tintSelection();  // the very first drag of this theme shows in its colour too
   for (const auto& cell : grid_) {
     cell->setX(cell->myj() * dim.a);
     cell->setY(kCellsTop + cell->myi() * dim.b);
@@ -291,6 +292,8 @@ void SearchTable::checkInfo() {
 
 void SearchTable::mouseUp(bool released) {
   if (released) {
+    // A quick flick lifts the finger in the frame of its last move: judge where it let go.
+    if (frameListener_) mouseMoved();
     stopFrames();
     auto menu = controller_.menu();
     if (!(menu && menu->ishighlighted()))
@@ -303,10 +306,6 @@ void SearchTable::mouseUp(bool released) {
     unsetSelection();
     return;
   }
-  auto* tint = &Settings::presentTheme->selectColorsSearchTable;
-  const auto tintSelection = [&] {
-    if (auto t = Settings::createColorTransform(tint->selectionTint)) selectTop_->setColorTransform(*t);
-  };
   if (SelectionGeometry::selectionLength(selection_->start, selection_->end) == 0) {
     drawSelection(Style::Solid);
     if (auto tools = controller_.myTools()) tools->setInfoMessy("");
@@ -412,6 +411,11 @@ void SearchTable::drawSelection(Style style) {
 }
 
 void SearchTable::unsetSelection() { selection_.reset(); }
+
+void SearchTable::tintSelection() {
+  if (auto t = Settings::createColorTransform(Settings::presentTheme->selectColorsSearchTable.selectionTint))
+    selectTop_->setColorTransform(*t);
+}
 
 bool SearchTable::hintShown() const { return linse_ && linse_->parent() == this; }
 

@@ -50,6 +50,8 @@ class SearchTable : public rt::Sprite {
   const std::vector<Line>& lines() const { return lines_; }
   bool isFound(int index) const { return shownWords_.count(index) > 0; }
   bool hintShown() const;
+  // The live selection's layer (tinted in the theme's selection colour).
+  const std::shared_ptr<rt::Sprite>& selectionLayer() const { return selectTop_; }
 
   void showHint();
   void refresh();
@@ -74,6 +76,7 @@ class SearchTable : public rt::Sprite {
   void weAreFinished();
   void stopFrames();
   void unsetSelection();
+  void tintSelection();
   void drawSelection(Style style);
   void addLineLayer(GridPoint from, GridPoint to);
   void redraw();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/Vocabulary.h"
 #include "games/lexmoor/thesettings/SettingsScreen.h"
@@ -132,6 +133,10 @@ std::shared_ptr<ThemeInstance> Settings::makeTheme(const std::string& index) {
   return themeCatalogue()[i].make();
 }
 
+AudioDialog::Owner Settings::audioDialogOwner(rt::EventDispatcher& controller) {
+  return {controller, NEW_LANGUAGE, [] { return chosenLanguage; }, [] { Lexmoor::menuStatus = "audioScreen"; }};
+}
+
 std::size_t Settings::cachedWordLists() { return wordListCache().size(); }
 
 Settings::Settings(std::shared_ptr<rt::EventDispatcher> controller, std::string deviceLanguage)
@@ -151,6 +156,8 @@ Settings::Settings(std::shared_ptr<rt::EventDispatcher> controller, std::string 
     fader->addChild(cover);
     fader->setAlpha(0);
   }
+  // The audio dialog brings the music player and the stored volumes with it.
+  if (controller) audioDialog_ = std::make_shared<AudioDialog>(audioDialogOwner(*controller));
   loadChosenList();
   loadWordList(getChosenLang());
   activateTheme();

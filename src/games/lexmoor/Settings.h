@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/ui/diverse/AudioDialog.h"
 #include "runtime/display/Sprite.h"
 
 namespace rt {
@@ -69,6 +70,11 @@ class Settings : public rt::Sprite {
   static std::string deviceLanguageRule(const std::string& languageCode);
   static std::string themeForDate(int month, int day);
   static std::shared_ptr<ThemeInstance> makeTheme(const std::string& index);
+  // What the audio dialog needs of the game: its texts by the interface language, the screen
+  // state while it is shown.
+  static AudioDialog::Owner audioDialogOwner(rt::EventDispatcher& controller);
+  // Built with the store; it holds the music player and the stored volumes.
+  const std::shared_ptr<AudioDialog>& audioDialog() const { return audioDialog_; }
 
   // The screen's content and chains, built once the controller exists.
   void buildScreen(Lexmoor& controller);
@@ -90,6 +96,7 @@ class Settings : public rt::Sprite {
   void repairVocabularyChoice();
 
   std::shared_ptr<rt::SharedObject> special_;
+  std::shared_ptr<AudioDialog> audioDialog_;
   std::unique_ptr<SettingsScreen> screen_;
   std::map<std::string, std::string> themeKeys_;   // "Jungle-de" -> index
   std::map<std::string, std::string> themeIndex_;  // "3" -> index of the key table entry

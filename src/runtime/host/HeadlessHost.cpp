@@ -6,6 +6,7 @@
 
 #include "runtime/device/NativeApplication.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/MouseEvent.h"
 #include "runtime/sound/SoundMixer.h"
 #include "runtime/time/Scheduler.h"
 
@@ -60,15 +61,53 @@ void HeadlessHost::activate() { NativeApplication::instance().activate(); }
 
 std::shared_ptr<DisplayObject> HeadlessHost::find(const std::string& path) const {
   std::shared_ptr<DisplayObject> at = stage_;
-  std::stringstream parts(path);
+  std::string spaced = path;
+  std::replace(spaced.begin(), spaced.end(), '.', '/');
+  std::stringstream parts(spaced);
   std::string name;
   while (std::getline(parts, name, '/')) {
     if (name.empty()) continue;
     auto* container = dynamic_cast<DisplayObjectContainer*>(at.get());
-    at = container ? container->getChildByName(name) : nullptr;
+    if (!container) return nullptr;
+    if (name.size() > 1 && name[0] == '#' && name.find_first_not_of("0123456789", 1) == std::string::npos) {
+      const auto index = std::stoul(name.substr(1));
+      at = index < container->children().size() ? container->children()[index] : nullptr;
+    } else {
+      at = container->getChildByName(name);
+    }
     if (!at) return nullptr;
   }
   return at;
+}
+
+namespace {
+bool listensForFinger(const DisplayObject& o) {
+  return o.hasEventListener(MouseEvent::MOUSE_DOWN) || o.hasEventListener(MouseEvent::MOUSE_UP) ||
+         o.hasEventListener(MouseEvent::CLICK);
+}
+
+void collectInteractive(const DisplayObjectContainer& parent, const std::string& prefix, std::vector<std::string>& out) {
+  if (!parent.mouseChildren()) return;
+  const auto& children = parent.children();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const auto& child = *children[i];
+    if (!child.visible() || child.alpha() <= 0) continue;
+    std::string path = prefix;
+    if (!path.empty()) path += '.';
+    if (child.name().empty())
+      path.append("#").append(std::to_string(i));
+    else
+      path += child.name();
+    if (child.mouseEnabled() && listensForFinger(child)) out.push_back(path);
+    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&child)) collectInteractive(*container, path, out);
+  }
+}
+}  // namespace
+
+std::vector<std::string> HeadlessHost::interactivePaths() const {
+  std::vector<std::string> out;
+  collectInteractive(*stage_, "", out);
+  return out;
 }
 
 bool HeadlessHost::writePng(const std::string& path) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/host/Host.h"
 #include "runtime/host/StageRenderer.h"
@@ -31,8 +32,12 @@ class HeadlessHost : public Host {
   void deactivate();
   void activate();
 
-  // Finds a display object by a path of names from the stage, e.g. "root/searchTable/cell_3".
+  // Finds a display object by a path of names from the stage, e.g. "root.lexmoor.puzzle" (or with
+  // "/" between the names); "#N" stands for the N-th child (from 0) of an object without a name.
   std::shared_ptr<DisplayObject> find(const std::string& path) const;
+  // The paths, in the form find takes, of everything on the display that listens for the finger
+  // (a press, a release or a click) and could be reached by it: visible, and taking pointer input.
+  std::vector<std::string> interactivePaths() const;
   // Draws the stage as it is now and writes it as a PNG; false when it cannot be written.
   bool writePng(const std::string& path);
 

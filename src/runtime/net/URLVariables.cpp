@@ -13,7 +13,8 @@ std::optional<URLVariables> URLVariables::parse(std::string_view text) {
     if (piece.empty()) continue;  // "a=1&&b=2" and a trailing "&" are harmless
     auto eq = piece.find('=');
     if (eq == std::string_view::npos || eq == 0) return std::nullopt;
-    vars.add(UrlCoding::unescape(piece.substr(0, eq), true), UrlCoding::unescape(piece.substr(eq + 1), true));
+    // Percent-decoding only: a Base64 "+" in an answer must stay a "+".
+    vars.add(UrlCoding::unescape(piece.substr(0, eq)), UrlCoding::unescape(piece.substr(eq + 1)));
   }
   return vars;
 }

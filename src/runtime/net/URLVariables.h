@@ -8,6 +8,7 @@
 namespace rt {
 
 // name=value pairs joined by "&", both sides percent-coded, in the order they were added.
+// Parsing undoes %XX only; "+" is kept as it stands.
 class URLVariables {
  public:
   URLVariables() = default;

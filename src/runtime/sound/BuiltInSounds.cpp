@@ -24,6 +24,10 @@ void addBuiltInSounds() {
                     song({0, 4, 7, 12, 7, 4, 5, 9, 12, 9, 7, -100, 2, 5, 9, 5, 4, 7, 11, 7, 0, -100, 0, -100}, 4, 300));
   SoundLibrary::add("music/song2.mp3",
                     song({-5, 0, 4, 0, -3, 0, 5, 0, -1, 2, 7, 2, 0, 4, 7, 12, 11, 7, 4, -100, 2, -100, 0, -100}, 4, 320));
+  // The poem's slow song, in the same key as the other two.
+  SoundLibrary::add("music/TheHiddenWords.mp3",
+                    song({0, -100, 4, 7, 9, -100, 7, 4, 5, -100, 4, 2, 0, -100, -100, -100,
+                          -3, -100, 0, 4, 5, -100, 4, 2, 4, -100, 2, -1, 0, -100, -100, -100}, 4, 470));
 }
 
 }  // namespace rt

@@ -17,9 +17,11 @@ struct Entry {
 };
 
 // Decorative families lack Greek, Cyrillic or Hebrew; the later families of each list fill in.
+// Comfortaa's small Cyrillic letters are the cursive forms (д like g, т like m), which Russian
+// readers take for other letters: its Cyrillic comes from another geometric face.
 const std::array<Entry, 10>& entries() {
   static const std::array<Entry, 10> table = {{
-      {"Quillory", {"Comfortaa, Noto Sans Hebrew, DejaVu Sans", 700}},
+      {"Quillory", {"Comfortaa, Noto Sans Hebrew, DejaVu Sans", 700, {{Script::Cyrillic, "Manrope, DejaVu Sans"}}}},
       {"Arial Unicode MS", {"DejaVu Sans", 400}},
       {"FreeSans", {"FreeSans", 400}},
       {"FreeSerif", {"FreeSerif", 400}},
@@ -40,6 +42,12 @@ const Entry* find(std::string_view gameName) {
 }
 
 }  // namespace
+
+const std::string& FontFace::familiesFor(Script script) const {
+  for (const ScriptFamilies& s : byScript)
+    if (s.script == script) return s.families;
+  return families;
+}
 
 FontFace FontTable::resolve(std::string_view gameName) {
   if (const Entry* e = find(gameName)) return e->face;

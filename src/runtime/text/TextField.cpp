@@ -58,6 +58,11 @@ void TextField::setTextFormat(const TextFormat& format) {
   changed();
 }
 
+void TextField::setTextFormat(const TextFormat& format, std::size_t begin, std::size_t end) {
+  layout_.setRangeFormat(begin, end, format);
+  changed();
+}
+
 void TextField::setWordWrap(bool wrap) {
   layout_.setWordWrap(wrap);
   changed();

@@ -38,6 +38,8 @@ class TextField : public DisplayObject {
   void setDefaultTextFormat(const TextFormat& format);
   const TextFormat& getTextFormat() const { return layout_.format(); }
   void setTextFormat(const TextFormat& format);
+  // Restyles characters begin .. end - 1: their weight and style (the rest of the format is the field's).
+  void setTextFormat(const TextFormat& format, std::size_t begin, std::size_t end);
 
   bool wordWrap() const { return layout_.wordWrap(); }
   void setWordWrap(bool wrap);

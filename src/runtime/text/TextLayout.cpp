@@ -41,6 +41,42 @@ bool hasNoRealGlyph(gunichar c) {
   }
 }
 
+std::optional<Script> scriptOf(GUnicodeScript script) {
+  switch (script) {
+    case G_UNICODE_SCRIPT_CYRILLIC: return Script::Cyrillic;
+    case G_UNICODE_SCRIPT_GREEK: return Script::Greek;
+    case G_UNICODE_SCRIPT_HEBREW: return Script::Hebrew;
+    default: return std::nullopt;
+  }
+}
+
+// Text in a script that the face sets in families of its own gets them; spaces, marks and
+// punctuation stay with the run they stand in.
+void setScriptFamilies(PangoAttrList* attrs, const std::string& text, const FontFace& face) {
+  if (face.byScript.empty()) return;
+  const std::string* runFamilies = &face.families;
+  std::size_t runStart = 0;
+  const auto close = [&](std::size_t end) {
+    if (runFamilies == &face.families || end == runStart) return;
+    PangoAttribute* family = pango_attr_family_new(runFamilies->c_str());
+    family->start_index = static_cast<guint>(runStart);
+    family->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(attrs, family);
+  };
+  for (const char* p = text.c_str(); *p; p = g_utf8_next_char(p)) {
+    GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(p));
+    if (script == G_UNICODE_SCRIPT_COMMON || script == G_UNICODE_SCRIPT_INHERITED) continue;
+    auto own = scriptOf(script);
+    const std::string* families = own ? &face.familiesFor(*own) : &face.families;
+    if (families == runFamilies) continue;
+    std::size_t at = static_cast<std::size_t>(p - text.c_str());
+    close(at);
+    runFamilies = families;
+    runStart = at;
+  }
+  close(text.size());
+}
+
 double alignFactor(TextAlign align) {
   switch (align) {
     case TextAlign::Center: return 0.5;
@@ -67,6 +103,7 @@ void TextLayout::setText(std::string utf8) {
   }
   if (utf8 == text_) return;
   text_ = std::move(utf8);
+  ranges_.clear();
   rebuildText();
 }
 
@@ -94,8 +131,16 @@ void TextLayout::rebuildText() {
 }
 
 void TextLayout::setFormat(const TextFormat& format) {
-  if (format == format_) return;
+  if (format == format_ && ranges_.empty()) return;
   format_ = format;
+  ranges_.clear();
+  dirty_ = true;
+}
+
+void TextLayout::setRangeFormat(std::size_t begin, std::size_t end, const TextFormat& format) {
+  end = std::min(end, length());
+  if (begin >= end) return;
+  ranges_.push_back({begin, end, format.bold, format.italic});
   dirty_ = true;
 }
 
@@ -166,6 +211,20 @@ void TextLayout::ensureLayout() const {
   if (format_.letterSpacing != 0) {
     pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(static_cast<int>(format_.letterSpacing * kPango)));
   }
+  setScriptFamilies(attrs, layoutText_, face);
+  for (const auto& range : ranges_) {
+    const auto byteAt = [this](std::size_t i) {
+      return static_cast<guint>(i < charBytes_.size() ? charBytes_[i] : static_cast<int>(layoutText_.size()));
+    };
+    PangoAttribute* weight = pango_attr_weight_new(
+        static_cast<PangoWeight>(range.bold ? std::max(face.weight, 700) : face.weight));
+    PangoAttribute* style = pango_attr_style_new(range.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    for (PangoAttribute* a : {weight, style}) {
+      a->start_index = byteAt(range.begin);
+      a->end_index = byteAt(range.end);
+      pango_attr_list_insert(attrs, a);
+    }
+  }
   pango_layout_set_attributes(layout_, attrs);
   pango_attr_list_unref(attrs);
   if (wordWrap_) {
@@ -228,6 +287,24 @@ void TextLayout::ensureLayout() const {
     }
   } while (pango_layout_iter_next_run(runs));
   pango_layout_iter_free(runs);
+}
+
+std::string TextLayout::familyAt(std::size_t index) const {
+  ensureLayout();
+  if (index >= charBytes_.size() || missing_[index]) return {};
+  const int byte = charBytes_[index];
+  std::string family;
+  PangoLayoutIter* runs = pango_layout_get_iter(layout_);
+  do {
+    PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs);
+    if (!run || byte < run->item->offset || byte >= run->item->offset + run->item->length) continue;
+    PangoFontDescription* desc = pango_font_describe(run->item->analysis.font);
+    if (const char* name = pango_font_description_get_family(desc)) family = name;
+    pango_font_description_free(desc);
+    break;
+  } while (pango_layout_iter_next_run(runs));
+  pango_layout_iter_free(runs);
+  return family;
 }
 
 std::size_t TextLayout::charAtByte(int byte) const {

@@ -42,6 +42,9 @@ class TextLayout {
 
   void setFormat(const TextFormat& format);
   const TextFormat& format() const { return format_; }
+  // Characters begin .. end - 1 take the weight and style of `format` (bold value parts beside
+  // regular ones); a new text or a new whole format clears the ranges.
+  void setRangeFormat(std::size_t begin, std::size_t end, const TextFormat& format);
 
   void setWordWrap(bool wrap);
   bool wordWrap() const { return wordWrap_; }
@@ -60,6 +63,8 @@ class TextLayout {
   // The box of one character; none for a character that no installed font can show,
   // for line breaks and for indices past the end.
   std::optional<Rectangle> charBoundaries(std::size_t index) const;
+  // The installed family that draws the character; empty where none does.
+  std::string familyAt(std::size_t index) const;
   // Where a caret before the character `index` stands (index == length(): after the last one).
   Rectangle caretBox(std::size_t index) const;
   // The character whose box holds the point, if any.
@@ -86,6 +91,11 @@ class TextLayout {
   std::vector<int> charBytes_;      // byte offset of each character in layoutText_
   std::vector<char32_t> chars_;
   TextFormat format_;
+  struct Range {
+    std::size_t begin, end;
+    bool bold, italic;
+  };
+  std::vector<Range> ranges_;
   bool wordWrap_ = false;
   TextAutoSize autoSize_ = TextAutoSize::None;
   double width_ = 100;

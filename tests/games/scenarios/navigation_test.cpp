@@ -4,6 +4,8 @@
 
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/MP3Player.h"
+#include "common/ui/diverse/SoundObject.h"
+#include "runtime/sound/SoundChannel.h"
 #include "games/lexmoor/tools/StopWatchWrapper.h"
 #include "games/lexmoor/tools/ToolPanel.h"
 #include "games/scenarios/GameScenario.h"
@@ -53,19 +55,9 @@ struct FocusCase {
   const char* state;
   bool stopwatchRuns, musicPlays;  // after coming back
 };
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.state; }
 
-// The music player arrives with the audio dialog; here it is there from the start.
-class FocusPerState : public GameScenario, public ::testing::WithParamInterface<FocusCase> {
- protected:
-  void SetUp() override {
-    GameScenario::SetUp();
-    AudioDialog::mp3Player = std::make_shared<MP3Player>();
-  }
-  void TearDown() override {
-    GameScenario::TearDown();
-    AudioDialog::mp3Player.reset();
-  }
-};
+class FocusPerState : public GameScenario, public ::testing::WithParamInterface<FocusCase> {};
 
 TEST_P(FocusPerState, DeactivationSavesAndPausesActivationResumesOnlyWhereItMay) {
   const auto& c = GetParam();
@@ -90,6 +82,32 @@ INSTANTIATE_TEST_SUITE_P(States, FocusPerState,
                                            FocusCase{"InADialog", false, true}),
                          [](const auto& info) { return std::string(info.param.state); });
 
+TEST_F(GameScenario, TheGameTakesTheStoredVolumesForItsEffectsAndMusic) {
+  store(AudioDialog::STORE_NAME, json::array({800, 250}));
+  start();
+  waitForPuzzle();
+  ASSERT_TRUE(AudioDialog::mp3Player) << "the game builds the music player";
+  EXPECT_DOUBLE_EQ(AudioDialog::mp3Player->volume(), 0.8);
+  EXPECT_FALSE(musicPlays()) << "silent under the first overlay";
+  startPlaying();
+  EXPECT_TRUE(musicPlays()) << "the tutorial's end starts the music";
+  auto [a, b] = ends(0);
+  host->drag(a.x, a.y, b.x, b.y, 300);
+  ASSERT_TRUE(AudioDialog::woosh->channel());
+  EXPECT_DOUBLE_EQ(AudioDialog::woosh->channel()->soundTransform().volume, 0.25);
+  AudioDialog::setMusicVolume(0.5);
+  EXPECT_EQ(stored(AudioDialog::STORE_NAME), json::array({500, 250}));
+  restart();
+  waitForPuzzle();
+  EXPECT_DOUBLE_EQ(AudioDialog::mp3Player->volume(), 0.5);
+}
+
+TEST_F(GameScenario, AFirstStartStoresTheDefaultVolumes) {
+  start();
+  waitForPuzzle();
+  EXPECT_EQ(stored(AudioDialog::STORE_NAME), json::array({0, 600}));
+}
+
 TEST_F(GameScenario, ADeactivationBeforeTheFirstPuzzleWritesNothing) {
   start();
   host->advance(1200);
@@ -102,6 +120,7 @@ struct MenuCase {
   const char* state;
   bool opens;
 };
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.state; }
 
 class MenuPerState : public GameScenario, public ::testing::WithParamInterface<MenuCase> {};
 
@@ -172,6 +191,38 @@ TEST_F(GameScenario, TheMenuOpenedRightAfterADialogClosedStandsOnAClearDimmer) {
   EXPECT_TRUE(game().fader->visible()) << "the stopped fade-out does not hide it";
   EXPECT_EQ(game().fader->alpha(), 0);
 }
+
+struct DimmerCase {
+  const char* name;
+  std::function<void(GameScenario&)> before;  // what comes on top of the dimmer first
+  std::function<void(Lexmoor&)> open;
+};
+void PrintTo(const DimmerCase& c, std::ostream* os) { *os << c.name; }
+
+class DimmerPerDialog : public GameScenario, public ::testing::WithParamInterface<DimmerCase> {};
+
+TEST_P(DimmerPerDialog, TheDimmerRisesAboveTheSceneAndStaysBelowTheDialog) {
+  start();
+  waitForPuzzle();
+  startPlaying();
+  GetParam().before(*this);
+  GetParam().open(game());
+  const auto& children = game().children();
+  ASSERT_GE(children.size(), 2u);
+  EXPECT_EQ(children[children.size() - 2], game().fader) << "just below the dialog";
+  EXPECT_NE(children.back(), game().fader);
+  EXPECT_TRUE(game().fader->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DimmerPerDialog,
+    ::testing::Values(DimmerCase{"HelpFromTheMenu", [](GameScenario& s) { s.game().showContext(); },
+                                 [](Lexmoor& g) { g.showHelp(); }},
+                      DimmerCase{"NewGameOverTheMenu", [](GameScenario& s) { s.game().showContext(); },
+                                 [](Lexmoor& g) { g.showNewGameScreen(); }},
+                      DimmerCase{"RatingOverThePause", [](GameScenario& s) { s.game().pauseIt(); },
+                                 [](Lexmoor& g) { g.showRateScreen(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameScenario, TheRatingPromptShowsItsDimmerAtOnce) {
   start();

@@ -34,6 +34,7 @@ struct ScreenClass {
   double design;
   int rows;
 };
+void PrintTo(const ScreenClass& c, std::ostream* os) { *os << c.design; }
 
 class FirstStart : public GameScenario, public ::testing::WithParamInterface<ScreenClass> {};
 

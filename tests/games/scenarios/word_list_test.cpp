@@ -26,8 +26,12 @@ class WordListTap : public GameScenario {
     waitForPuzzle();
     startPlaying();
   }
+  // A row takes taps on its word only, which a short word leaves narrower than the row.
   void tapRow(int k) {
-    tapCentreOf(*game().menu()->rows().at(k));
+    const auto& row = *game().menu()->rows().at(k);
+    const auto box = row.getBounds(host->stage().getChildAt(0).get());
+    const double share = row.rowWidth() / row.getBounds(&row).width;
+    host->tap(box.x + box.width * share / 2, box.y + box.height / 2);
     host->frames(1);
   }
   std::shared_ptr<rt::DisplayObject> magnifier() { return host->find("root/lexmoor/puzzle/searchTable/linse"); }
@@ -93,8 +97,10 @@ TEST_F(Translation, AnAnswerShowsInTheBubbleAndStopsTheDots) {
   std::string lower = word;
   for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   server.answer("translate", "target=de&query=" + lower + "&result=Wort");
+  server.holdAnswers();
   tapRow(2);
   EXPECT_NE(bubble().find(".."), std::string::npos) << "dots while waiting";
+  server.releaseAnswers();
   ASSERT_TRUE(pumpUntil([&] { return bubble() == "Wort"; }));
   host->advance(3000);
   EXPECT_EQ(bubble(), "Wort") << "the dots have stopped";
@@ -108,8 +114,10 @@ TEST_F(Translation, AnAnswerShowsInTheBubbleAndStopsTheDots) {
 TEST_F(Translation, AFailedRequestClearsTheLineAndStopsTheDots) {
   playOnAGermanDevice();
   server.fault("translate", ScoreServerDouble::Fault::Status500);
+  server.holdAnswers();
   tapRow(2);
   ASSERT_NE(bubble().find(".."), std::string::npos);
+  server.releaseAnswers();
   ASSERT_TRUE(pumpUntil([&] { return bubble().empty(); }));
   host->advance(3000);
   EXPECT_EQ(bubble(), "") << "no dots running on";

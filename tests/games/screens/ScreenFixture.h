@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "common/ui/buttons/BaseButton.h"
 #include "doubles/RecordedBrowser.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/LexmoorMain.h"
@@ -30,6 +31,7 @@ class ScreenFixture : public RuntimeFixture {
     sp.reset();
     stage.reset();
     LexmoorMain::astage = nullptr;
+    BaseButton::qualityStage = nullptr;
     Settings::chosenLanguage = "en";
     Lexmoor::menuStatus = "inGame";
     RuntimeFixture::TearDown();
@@ -40,8 +42,9 @@ class ScreenFixture : public RuntimeFixture {
     ThemeInstance::oldScreen = height != 1067;
     stage = std::make_shared<rt::Stage>(640, height);
     LexmoorMain::astage = stage.get();
+    BaseButton::qualityStage = stage.get();
     sp = std::make_shared<Lexmoor>(640, height, nullptr);
-    sp->construct();
+    if (constructController) sp->construct();
     layer = std::make_shared<rt::Sprite>();
     stage->addChild(layer);
   }
@@ -65,6 +68,8 @@ class ScreenFixture : public RuntimeFixture {
     object->flush();
   }
 
+  // False leaves the controller without its screens (and its overlay's charity screen).
+  bool constructController = true;
   std::shared_ptr<rt::Stage> stage;
   std::shared_ptr<Lexmoor> sp;
   std::shared_ptr<rt::Sprite> layer;

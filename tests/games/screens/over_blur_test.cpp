@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "common/UiFixture.h"
+#include "common/ui/buttons/FacebookLDark.h"
+#include "common/ui/buttons/FacebookLight.h"
+#include "common/ui/buttons/TwitterDark.h"
+#include "common/ui/buttons/TwitterLight.h"
 #include "games/lexmoor/over/MainMenuButton.h"
 #include "games/lexmoor/over/OverBlur.h"
 #include "games/screens/ScreenFixture.h"
@@ -99,17 +104,59 @@ TEST_F(OverBlurTest, EveryShowingBuildsAFreshButton) {
   EXPECT_EQ(first->numChildren(), 0);  // disposed
 }
 
-TEST_F(OverBlurTest, RussianTextSitsHigher) {
+// The first child of a bar that is a T.
+template <typename T>
+std::shared_ptr<T> barButton(const rt::MovieClip& bar) {
+  for (const auto& child : bar.children())
+    if (auto button = std::dynamic_pointer_cast<T>(child)) return button;
+  return nullptr;
+}
+
+TEST_F(OverBlurTest, ThePageAndProfileButtonsAreOverlayButtonsWithTheirTapSound) {
+  auto counter = std::make_shared<CountingSound>();
+  const auto before = AudioDialog::tapSound3;
+  AudioDialog::tapSound3 = counter;
+  const std::shared_ptr<ResultButton> buttons[] = {
+      barButton<FacebookLight>(*overlay->socLight()), barButton<TwitterLight>(*overlay->socLight()),
+      barButton<FacebookLDark>(*overlay->socDark()), barButton<TwitterDark>(*overlay->socDark())};
+  for (std::size_t i = 0; i < std::size(buttons); ++i) {
+    ASSERT_TRUE(buttons[i]) << "button " << i;
+    EXPECT_FALSE(buttons[i]->bitmapMode()) << "button " << i;
+    buttons[i]->over();
+    EXPECT_EQ(counter->plays, static_cast<int>(i) + 1) << "button " << i;
+    buttons[i]->out();
+  }
+  AudioDialog::tapSound3 = before;
+}
+
+// The middle of the ink of a label's first letter, in the button's units.
+double firstLetterMiddle(const MainMenuButton& button) {
+  const auto& bitmap = *button.textBitmap();
+  const auto& pixels = *bitmap.bitmapData();
+  int top = -1, bottom = -1;
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < 40; ++x)
+      if (pixels.getPixel32(x, y) >> 24) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  return bitmap.y() + (top + bottom + 1) / 2.0;
+}
+
+TEST_F(OverBlurTest, EveryLabelStandsInTheMiddleOfItsPlate) {
   struct Case {
     const char* language;
-    double y;
+    const char* text;
   };
-  for (const Case& c : {Case{"en", 33}, Case{"ru", 29}, Case{"de", 33}}) {
+  const Case cases[] = {{"en", "Start"}, {"de", "Fortsetzen"}, {"ru", "Начать"}, {"ru", "Продолжить"}};
+  for (const Case& c : cases) {
     Settings::chosenLanguage = c.language;
-    MainMenuButton button(c.language == std::string("ru") ? "Начать" : "Start", 0);
-    ASSERT_TRUE(button.textBitmap()) << c.language;
-    EXPECT_EQ(button.textBitmap()->y(), c.y) << c.language;
+    MainMenuButton button(c.text, 0);
+    ASSERT_TRUE(button.textBitmap()) << c.text;
+    EXPECT_NEAR(firstLetterMiddle(button), 97, 4) << c.text;
     EXPECT_EQ(button.buttonHeight(), 130);
+    EXPECT_LE(button.textBitmap()->bitmapData()->width(), 700) << c.text;
   }
 }
 

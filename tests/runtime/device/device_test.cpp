@@ -26,7 +26,7 @@ TEST(DeviceLocaleTest, LanguageAndCountryFromTheLocaleName) {
   }
 }
 
-TEST(DeviceTest, DesktopHasNoNativeExtensions) {
+TEST(DeviceTest, NoExtensionOpensUntilOneIsInstalled) {
   EXPECT_EQ(rt::ExtensionContext::createExtensionContext("com.zomaro.MyAD", "main"), nullptr);
   EXPECT_EQ(rt::SocialNetwork::instance(), nullptr);
 }

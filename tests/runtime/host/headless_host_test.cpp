@@ -80,6 +80,30 @@ TEST_F(HeadlessHostTest, InputUsesDesignCoordinatesAndFindsByPath) {
                                            "mouseMove 45", "mouseUp 45", "click 45"}));
 }
 
+TEST_F(HeadlessHostTest, NamePathsReachWhatTheFingerCanReach) {
+  auto noop = [](rt::Event&) {};
+  auto panel = root->addChild(box("panel", 0, 0, 100, 100, 0xFF0000));
+  panel->setMouseEnabled(false);  // the panel itself takes nothing, its children still do
+  auto ok = panel->addChild(box("ok", 0, 0, 10, 10, 0));
+  ok->addEventListener("click", noop);
+  auto unnamed = panel->addChild(box("", 20, 0, 10, 10, 0));
+  unnamed->addEventListener("mouseDown", noop);
+  auto hidden = panel->addChild(box("hidden", 40, 0, 10, 10, 0));
+  hidden->addEventListener("click", noop);
+  hidden->setVisible(false);
+  auto sealed = root->addChild(box("sealed", 0, 200, 100, 100, 0));
+  sealed->setMouseChildren(false);
+  sealed->addChild(box("inside", 0, 0, 10, 10, 0))->addEventListener("click", noop);
+  root->addChild(box("silent", 0, 400, 10, 10, 0));  // listens for nothing
+
+  EXPECT_EQ(host->find("root.panel.ok"), ok);
+  EXPECT_EQ(host->find("root/panel/ok"), ok);
+  EXPECT_EQ(host->find("root.panel.#1"), unnamed);
+  EXPECT_EQ(host->find("root.panel.#9"), nullptr);
+  EXPECT_EQ(host->find("root.panel.ok.deeper"), nullptr);
+  EXPECT_EQ(host->interactivePaths(), (std::vector<std::string>{"root.panel.ok", "root.panel.#1"}));
+}
+
 TEST_F(HeadlessHostTest, TimeMovesOnlyInFrames) {
   int frames = 0;
   root->addEventListener("enterFrame", [&](rt::Event&) { ++frames; });

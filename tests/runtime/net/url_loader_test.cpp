@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "doubles/NetworkFixture.h"
 #include "doubles/NetworkPump.h"
@@ -74,6 +75,7 @@ struct FailureCase {
   const char* path;
   const char* expectedEvents;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class URLLoaderFailureTest : public URLLoaderTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -83,7 +85,9 @@ TEST_P(URLLoaderFailureTest, EndsInAnErrorEvent) {
   pages.oversized("/big");
   pages.hang("/slow");
   rt::URLRequest request(pages.baseAddress() + GetParam().path);
-  request.timeoutMs = 300;
+  // Only the hanging page waits for the time-out; a short one elsewhere would turn a slow
+  // loopback answer on a busy machine into a time-out.
+  if (std::string_view(GetParam().path) == "slow") request.timeoutMs = 300;
   loadAndWait(request);
   EXPECT_EQ(events, GetParam().expectedEvents);
   EXPECT_EQ(loader.data(), "");

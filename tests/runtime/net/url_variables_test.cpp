@@ -20,10 +20,11 @@ TEST(UrlCodingTest, UnescapeKeepsMalformedEscapes) {
 }
 
 TEST(URLVariablesTest, ParsesPairsWithPercentDecoding) {
-  auto vars = rt::URLVariables::parse("code=ab%3D%3D&name=J%C3%BCrgen+K&empty=&x=1=2");
+  auto vars = rt::URLVariables::parse("code=a+b/c%3D%3D&name=J%C3%BCrgen%20K&a+b=1&empty=&x=1=2");
   ASSERT_TRUE(vars);
-  EXPECT_EQ(vars->get("code"), "ab==");
+  EXPECT_EQ(vars->get("code"), "a+b/c==") << "a Base64 plus is no space";
   EXPECT_EQ(vars->get("name"), "J\xC3\xBCrgen K");
+  EXPECT_EQ(vars->get("a+b"), "1");
   EXPECT_EQ(vars->get("empty"), "");
   EXPECT_EQ(vars->get("x"), "1=2");
   EXPECT_FALSE(vars->get("missing"));

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "runtime/text/FontTable.h"
+#include "runtime/text/TextLayout.h"
 
 namespace {
 
@@ -30,10 +31,51 @@ bool familyHasChar(const std::string& family, char32_t c) {
 
 TEST(FontTable, EveryFamilyOfEveryGameFontIsInstalled) {
   for (const std::string& name : rt::FontTable::gameNames()) {
-    for (const std::string& family : familiesOf(rt::FontTable::resolve(name))) {
-      EXPECT_EQ(rt::FontTable::matchedFamily(family), family) << name;
+    rt::FontFace face = rt::FontTable::resolve(name);
+    std::vector<std::string> families = familiesOf(face);
+    for (const rt::ScriptFamilies& s : face.byScript) {
+      auto more = familiesOf({s.families});
+      families.insert(families.end(), more.begin(), more.end());
     }
+    for (const std::string& family : families) EXPECT_EQ(rt::FontTable::matchedFamily(family), family) << name;
   }
+}
+
+// What the player reads: each character of a laid-out text is drawn by the family it should be,
+// so small Cyrillic letters in the default face are upright and not Comfortaa's cursive ones.
+TEST(FontTable, EachScriptOfTheDefaultFaceIsSetInItsUprightFamily) {
+  const struct {
+    const char* text;
+    const char* font;
+    const char* family;
+  } cases[] = {
+      {"Word", "Quillory", "Comfortaa"},
+      {"дтипл ДТИП ёй", "Quillory", "Manrope"},
+      {"αβγδλ ΣΩ", "Quillory", "Comfortaa"},
+      {"שלום", "Quillory", "Noto Sans Hebrew"},
+      {"дтип", "FreeSans", "FreeSans"},
+  };
+  for (const auto& c : cases) {
+    rt::TextLayout t;
+    rt::TextFormat f;
+    f.font = c.font;
+    f.size = 24;
+    t.setFormat(f);
+    t.setText(c.text);
+    for (std::size_t i = 0; i < t.length(); ++i) EXPECT_EQ(t.familyAt(i), c.family) << c.text << " char " << i;
+  }
+}
+
+TEST(FontTable, MixedTextSwitchesFamilyWhereTheScriptChanges) {
+  rt::TextLayout t;
+  rt::TextFormat f;
+  f.font = "Quillory";
+  t.setFormat(f);
+  t.setText("Ok: дом (Go)");  // spaces and brackets belong to the run they stand in
+  const char* expected[] = {"Comfortaa", "Comfortaa", "Comfortaa", "Comfortaa", "Manrope",   "Manrope",
+                            "Manrope",   "Manrope",   "Manrope",   "Comfortaa", "Comfortaa", "Comfortaa"};
+  ASSERT_EQ(t.length(), std::size(expected));
+  for (std::size_t i = 0; i < t.length(); ++i) EXPECT_EQ(t.familyAt(i), expected[i]) << "char " << i;
 }
 
 TEST(FontTable, FreeFontsMapToThemselves) {

@@ -31,6 +31,27 @@ TEST_F(TextFieldTest, NewTextTakesTheDefaultFormatAndSetTextFormatRestylesIt) {
   EXPECT_NEAR(field.textWidth() * 2, big, 1.0);
 }
 
+// A value such as "42.3s (-)": the figure bold, the rest regular, in one field.
+TEST_F(TextFieldTest, ARangeTakesItsOwnWeightUntilTheTextChanges) {
+  rt::TextField field;
+  rt::TextFormat format;
+  format.font = "Arial";
+  format.size = 27;
+  field.setDefaultTextFormat(format);
+  field.setWidth(400);
+  field.setText("WWWW WWWW");
+  const double regular = field.getCharBoundaries(3)->x;
+  rt::TextFormat bold = format;
+  bold.bold = true;
+  field.setTextFormat(bold, 0, 5);
+  const double wider = field.getCharBoundaries(3)->x;
+  EXPECT_GT(wider, regular);
+  // The regular part after the range moves only by the bold part's extra width.
+  EXPECT_GT(field.getCharBoundaries(8)->x - field.getCharBoundaries(5)->x, 0);
+  field.setText("WWWW WWWX");
+  EXPECT_DOUBLE_EQ(field.getCharBoundaries(3)->x, regular);
+}
+
 TEST_F(TextFieldTest, AutoSizeKeepsItsAnchorWhileTheTextChanges) {
   struct Case {
     rt::TextAutoSize autoSize;

@@ -4,7 +4,6 @@
 
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/SoundObject.h"
-#include "games/lexmoor/LexmoorMain.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/MouseEvent.h"
@@ -59,7 +58,7 @@ void BaseButton::takeSprite(const std::shared_ptr<rt::MovieClip>& v) {
   v->setScaleY(kLookScale);
   freeBitmap(normal_);
   freeBitmap(pressed_);
-  rt::Stage* stage = LexmoorMain::astage;
+  rt::Stage* stage = qualityStage;
   if (stage) stage->setQuality(rt::StageQuality::High);
   normal_ = drawFrame(*container, *v, 1);
   pressed_ = drawFrame(*container, *v, 2);

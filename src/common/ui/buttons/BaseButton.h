@@ -8,6 +8,7 @@
 namespace rt {
 class Bitmap;
 class BitmapData;
+class Stage;
 }  // namespace rt
 
 namespace lexmoor {
@@ -19,6 +20,8 @@ class BaseButton : public rt::MovieClip {
  public:
   static constexpr const char* INTERACTION = "interaction";
   static constexpr double kLookScale = 1.5;
+  // The stage that runs at low quality and is raised while a look is drawn; the game hands it in.
+  static inline rt::Stage* qualityStage = nullptr;
 
   BaseButton();
   ~BaseButton() override;

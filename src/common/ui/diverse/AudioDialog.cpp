@@ -12,8 +12,6 @@
 #include "common/ui/diverse/MP3Player.h"
 #include "common/ui/diverse/SoundObject.h"
 #include "common/ui/slider/VolumeControl.h"
-#include "games/lexmoor/Lexmoor.h"
-#include "games/lexmoor/Settings.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -90,7 +88,7 @@ std::optional<std::pair<double, double>> storedVolumes(const nlohmann::json& sta
 }
 }  // namespace
 
-AudioDialog::AudioDialog(rt::EventDispatcher& sp) : sp_(sp), spAlive_(sp.aliveToken()) {
+AudioDialog::AudioDialog(Owner owner) : owner_(std::move(owner)), spAlive_(owner_.controller.aliveToken()) {
   dialogTexts_ = {
       {"de", {"Audio", "Soundeffekte", "Musik"}},
       {"en", {"Audio", "Sound Effects", "Music"}},
@@ -100,9 +98,9 @@ AudioDialog::AudioDialog(rt::EventDispatcher& sp) : sp_(sp), spAlive_(sp.aliveTo
       {"pt", {"Áudio", "Efeitos sonoros", "Música"}},
       {"ru", {"Аудио", "Звуковые эффекты", "Музыка"}},
   };
-  onNewLanguage_ = sp_.addEventListener(Settings::NEW_LANGUAGE, [this](rt::Event&) { drawTexts(); });
+  onNewLanguage_ = owner_.controller.addEventListener(owner_.languageEvent, [this](rt::Event&) { drawTexts(); });
 
-  mp3Player = std::make_shared<MP3Player>();
+  player_ = mp3Player = std::make_shared<MP3Player>();
   musicSlider_ = std::make_shared<VolumeControl>(true);
   soundSlider_ = std::make_shared<VolumeControl>(false);
 
@@ -153,13 +151,17 @@ AudioDialog::AudioDialog(rt::EventDispatcher& sp) : sp_(sp), spAlive_(sp.aliveTo
 }
 
 AudioDialog::~AudioDialog() {
-  if (onNewLanguage_ && *spAlive_) sp_.removeEventListener(onNewLanguage_);
+  if (onNewLanguage_ && *spAlive_) owner_.controller.removeEventListener(onNewLanguage_);
+  // The player and the sliders go with the dialog that made them, not at the end of the program.
+  if (mp3Player == player_) mp3Player.reset();
+  if (musicSlider_ && musicSlider_->parent() == sliders_.get()) musicSlider_.reset();
+  if (soundSlider_ && soundSlider_->parent() == sliders_.get()) soundSlider_.reset();
 }
 
 double AudioDialog::height2() const { return pictureData_ ? pictureData_->height() : 0; }
 
 void AudioDialog::drawTexts() {
-  auto entry = dialogTexts_.find(Settings::chosenLanguage);
+  auto entry = dialogTexts_.find(owner_.language ? owner_.language() : "en");
   if (entry == dialogTexts_.end()) entry = dialogTexts_.find("en");
   const auto& [title, effects, music] = entry->second;
   if (auto t = EditorArt::text(*art_, "title_txt")) t->setText(title);
@@ -170,7 +172,7 @@ void AudioDialog::drawTexts() {
 }
 
 void AudioDialog::shown() {
-  Lexmoor::menuStatus = "audioScreen";
+  if (owner_.shown) owner_.shown();
   if (auto* s = stage()) s->setFocus(shared_from_this());
   AlphaFade::to(shared_from_this(), 1, 0.5);
 }

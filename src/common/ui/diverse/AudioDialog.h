@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,8 +28,15 @@ class AudioDialog : public rt::MovieClip {
   static constexpr const char* DONE = "done";
   static constexpr const char* STORE_NAME = "soundVol4";
 
-  // Listens for "newLanguage" on the controller, which must outlive the dialog.
-  explicit AudioDialog(rt::EventDispatcher& sp);
+  // What the dialog needs of the game that builds it.
+  struct Owner {
+    rt::EventDispatcher& controller;  // dispatches languageEvent; must outlive the dialog
+    std::string languageEvent;        // the interface language has changed
+    std::function<std::string()> language;  // the interface language of the texts
+    std::function<void()> shown;            // the dialog has come onto the display
+  };
+
+  explicit AudioDialog(Owner owner);
   ~AudioDialog() override;
 
   static double getMusicVolume() { return musicVolume_; }
@@ -68,7 +76,7 @@ class AudioDialog : public rt::MovieClip {
   static inline std::shared_ptr<VolumeControl> musicSlider_;
   static inline std::shared_ptr<VolumeControl> soundSlider_;
 
-  rt::EventDispatcher& sp_;
+  Owner owner_;
   std::shared_ptr<const bool> spAlive_;
   rt::ListenerId onNewLanguage_ = 0;
   std::map<std::string, std::array<std::string, 3>> dialogTexts_;
@@ -77,6 +85,7 @@ class AudioDialog : public rt::MovieClip {
   std::shared_ptr<rt::Bitmap> picture_;
   std::shared_ptr<BackButton> back_;
   std::shared_ptr<rt::Sprite> sliders_;
+  std::shared_ptr<MP3Player> player_;
 };
 
 }  // namespace lexmoor

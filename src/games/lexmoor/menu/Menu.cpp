@@ -165,10 +165,7 @@ void Menu::requestTranslation(const std::string& rawTerm) {
   plain.add("pass", RequestEncoding::requestPassword()).add("source", source).add("target", target).addEscaped("term", term);
   auto request = std::make_shared<ScoreServerRequest>("translate", plain.text(), RequestEncoding::key_check());
   auto* raw = request.get();
-  request->addEventListener(ScoreServerRequest::COMPLETE, [this, raw](rt::Event&) { answered(*raw); });
-  request->addEventListener(ScoreServerRequest::NO_ANSWER, [this, raw](rt::Event&) { forget(*raw); });
-  for (const char* type : {ScoreServerRequest::IO_ERROR, ScoreServerRequest::SECURITY_ERROR})
-    request->addEventListener(type, [this, raw](rt::Event&) { failed(*raw); });
+  request->onOutcome([this, raw] { answered(*raw); }, [this, raw] { forget(*raw); }, [this, raw] { failed(*raw); });
   requests_.push_back(request);
   aktTerm_ = term;
   request->send();

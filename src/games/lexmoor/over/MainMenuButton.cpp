@@ -1,5 +1,6 @@
 #include "games/lexmoor/over/MainMenuButton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -25,6 +26,22 @@ std::shared_ptr<rt::BitmapData> drawPlate(int number) {
   return pixels;
 }
 
+// Where the sketch face's letters stand on the button: y 33 plus the middle of their ink.
+constexpr double kLettersMiddle = 97;
+
+// The middle of the rows that hold ink between columns x0 and x1; the field's middle when none do.
+double inkMiddle(const rt::BitmapData& pixels, int x0, int x1) {
+  int top = -1, bottom = -1;
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = std::max(0, x0); x < std::min(x1, pixels.width()); ++x)
+      if (pixels.getPixel32(x, y) >> 24) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  return top < 0 ? pixels.height() / 2.0 : (top + bottom + 1) / 2.0;
+}
+
 }  // namespace
 
 MainMenuButton::MainMenuButton(const std::string& text, int col) : DefaultButton(std::make_shared<rt::MovieClip>(), true) {
@@ -42,9 +59,12 @@ MainMenuButton::MainMenuButton(const std::string& text, int col) : DefaultButton
   field.setAdvancedAntiAlias(true);
   field.setText(text);
   rt::TextFormat format;
+  // The sketch face has no Cyrillic: Russian takes the display font, bold and as large as the
+  // longest label allows on the widest plate the other languages use, so it weighs the same.
   bool russian = Settings::chosenLanguage == "ru";
   format.font = russian ? "Quillory" : "Bearpaw";
-  format.size = russian ? 61 : 110;
+  format.size = russian ? 72 : 110;
+  format.bold = russian;
   format.color = static_cast<std::uint32_t>(col);
   format.align = rt::TextAlign::Left;
   field.setTextFormat(format);
@@ -71,7 +91,15 @@ MainMenuButton::MainMenuButton(const std::string& text, int col) : DefaultButton
   addChild(pressLook);
   addChild(bitmap_);
   bitmap_->setX(6 + platePixels_->width() / 2.0 - textWidth / 2.0);
-  bitmap_->setY(russian ? 29 : 33);
+  // The display font's letters sit high in their field: the ink of the first letter (a capital,
+  // so no descender pulls it up) is centred where the sketch letters stand.
+  if (russian) {
+    const auto first = field.getCharBoundaries(0).value_or(*last);
+    const double middle = inkMiddle(*textPixels_, static_cast<int>(first.x), static_cast<int>(std::ceil(first.x + first.width)));
+    bitmap_->setY(std::round(kLettersMiddle - middle));
+  } else {
+    bitmap_->setY(33);
+  }
   specialConstruct(pressLook);
 }
 

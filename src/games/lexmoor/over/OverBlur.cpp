@@ -5,10 +5,15 @@
 
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
+#include "common/ui/buttons/FacebookLDark.h"
+#include "common/ui/buttons/FacebookLight.h"
 #include "common/ui/buttons/ResultButton.h"
 #include "common/ui/buttons/TapButton.h"
+#include "common/ui/buttons/TwitterDark.h"
+#include "common/ui/buttons/TwitterLight.h"
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/MP3Player.h"
+#include "donation/DonationScreen.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/context/PlacedLook.h"
@@ -68,8 +73,8 @@ OverBlur::OverBlur(Lexmoor& sp) : sp_(sp) {
   scratch_ = art->getChildByName("scratch");
   while (art->numChildren() > 0) addChild(art->getChildAt(0));
 
-  light_ = makeBar("socialLight", "FacebookLight", "TwitterLight");
-  dark_ = makeBar("socialDark", "FacebookLDark", "TwitterDark");
+  light_ = makeBar<FacebookLight, TwitterLight>("socialLight", "FacebookLight", "TwitterLight");
+  dark_ = makeBar<FacebookLDark, TwitterDark>("socialDark", "FacebookLDark", "TwitterDark");
   socLight_ = light_.clip;
   socDark_ = dark_.clip;
   alloverFirstStart_ = rt::SharedObject::getLocal("firstOver9");
@@ -77,8 +82,9 @@ OverBlur::OverBlur(Lexmoor& sp) : sp_(sp) {
 
   if (auto place = EditorArt::clip(*socLight_, "redcross_mc")) {
     redcross_ = PlacedLook::become<RedCrossLight>(place, "RedCrossLight");
-    // The charity screen opens here once it exists.
-    redcross_->addEventListener(TapButton::INTERACTION, [](rt::Event&) {});
+    donation_ = std::make_shared<DonationScreen>(sp_);
+    donation_->setY(sp_.height());
+    redcross_->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { addChild(donation_); });
   }
   if (auto place = EditorArt::clip(*socLight_, "info_mc")) {
     info_ = PlacedLook::become<InfoLight>(place, "InfoLight");
@@ -107,16 +113,17 @@ OverBlur::~OverBlur() {
   if (lastButt_) lastButt_->dispose();
 }
 
+template <typename Page, typename Profile>
 OverBlur::Bar OverBlur::makeBar(const char* symbol, const char* page, const char* profile) {
   Bar bar;
   bar.clip = rt::Symbols::create(symbol);
   if (auto place = EditorArt::clip(*bar.clip, "facebook_mc")) {
-    auto button = PlacedLook::become<ResultButton>(place, page);
+    auto button = PlacedLook::become<Page>(place, page);
     button->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { openMakerPage(); });
     bar.buttons.push_back(button);
   }
   if (auto place = EditorArt::clip(*bar.clip, "twitter_mc")) {
-    auto button = PlacedLook::become<ResultButton>(place, profile);
+    auto button = PlacedLook::become<Profile>(place, profile);
     button->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { openMakerProfile(); });
     bar.buttons.push_back(button);
   }

@@ -12,6 +12,7 @@ class SharedObject;
 
 namespace lexmoor {
 
+class DonationScreen;
 class InfoLight;
 class Lexmoor;
 class MainMenuButton;
@@ -35,6 +36,7 @@ class OverBlur : public rt::MovieClip {
   int type() const { return type_; }
   const std::shared_ptr<MainMenuButton>& lastButt() const { return lastButt_; }
   const std::shared_ptr<rt::MovieClip>& socLight() const { return socLight_; }
+  const std::shared_ptr<rt::MovieClip>& socDark() const { return socDark_; }
   const std::shared_ptr<rt::Bitmap>& fader() const { return fader_; }
 
  private:
@@ -42,6 +44,8 @@ class OverBlur : public rt::MovieClip {
     std::shared_ptr<rt::MovieClip> clip;
     std::vector<std::shared_ptr<ResultButton>> buttons;
   };
+  // Page and profile are the bar's two button classes, each also the name of its look.
+  template <typename Page, typename Profile>
   Bar makeBar(const char* symbol, const char* page, const char* profile);
   void showing();
   void tapped();
@@ -58,6 +62,7 @@ class OverBlur : public rt::MovieClip {
   std::shared_ptr<rt::MovieClip> socLight_, socDark_;
   Bar light_, dark_;
   std::shared_ptr<RedCrossLight> redcross_;
+  std::shared_ptr<DonationScreen> donation_;
   std::shared_ptr<InfoLight> info_;
   std::shared_ptr<MainMenuButton> lastButt_;
   rt::ListenerId onButton_ = 0;
