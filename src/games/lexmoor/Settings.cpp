@@ -139,6 +139,13 @@ AudioDialog::Owner Settings::audioDialogOwner(rt::EventDispatcher& controller) {
 
 std::size_t Settings::cachedWordLists() { return wordListCache().size(); }
 
+void Settings::placeWordList(const std::string& code, std::unique_ptr<Vocabulary> list) {
+  if (list)
+    wordListCache()[code] = std::move(list);
+  else
+    wordListCache().erase(code);
+}
+
 Settings::Settings(std::shared_ptr<rt::EventDispatcher> controller, std::string deviceLanguage)
     : controller_(controller) {
   for (int i = 0; i <= 12; ++i)

@@ -66,6 +66,8 @@ class Settings : public rt::Sprite {
   void chooseWordList(const std::string& code);
   // Built-word-list cache size, for tests: each code is built once per run.
   static std::size_t cachedWordLists();
+  // Tests: the list to use for a code from now on (null: build the compiled-in one again).
+  static void placeWordList(const std::string& code, std::unique_ptr<Vocabulary> list);
 
   static std::string deviceLanguageRule(const std::string& languageCode);
   static std::string themeForDate(int month, int day);

@@ -269,14 +269,7 @@ void SettingsScreen::toggleTimer() {
 void SettingsScreen::open(const std::string& status, std::vector<std::string> labels, int active,
                           const std::string& title, const std::string& button, Handler done, bool raiseDimmer,
                           double dimTo, bool multi, std::shared_ptr<std::vector<bool>> ticks) {
-  if (raiseDimmer) {
-    auto& dimmer = Settings::fader;
-    AlphaFade::stop(*dimmer);
-    dimmer->setAlpha(0);
-    sp_.addChild(dimmer);
-    dimmer->setVisible(true);
-    AlphaFade::to(dimmer, dimTo, 0.5);
-  }
+  if (raiseDimmer) bringDimmer(dimTo);
   setQuality(rt::StageQuality::High);
   chooser_ = std::make_shared<GeneralSelection>(sp_, status, std::move(labels), active, title, multi, std::move(ticks),
                                                 button, text(2, 0), text(2, 1), true);
@@ -291,6 +284,16 @@ void SettingsScreen::open(const std::string& status, std::vector<std::string> la
   chooser_->setX(sp_.width() / 2);
   chooser_->setY((sp_.height() - chooser_->height2()) / 2);
   sp_.addChild(chooser_);
+}
+
+// The settings dimmer comes up from nothing on top of the controller.
+void SettingsScreen::bringDimmer(double to) {
+  auto& dimmer = Settings::fader;
+  AlphaFade::stop(*dimmer);
+  dimmer->setAlpha(0);
+  sp_.addChild(dimmer);
+  dimmer->setVisible(true);
+  AlphaFade::to(dimmer, to, 0.5);
 }
 
 void SettingsScreen::dropChooser() {
@@ -466,6 +469,19 @@ void SettingsScreen::subcategoriesDone() {
 }
 
 // Audio.
-void SettingsScreen::openAudio() {}
+void SettingsScreen::openAudio() {
+  auto dialog = owner_.audioDialog();
+  if (!dialog) return;
+  bringDimmer(0.9);
+  dialog->setX(sp_.width() / 2);
+  dialog->setY((sp_.height() - dialog->height2()) / 2);
+  audioDone_ = dialog->addEventListener(AudioDialog::DONE, [this, weak = std::weak_ptr<AudioDialog>(dialog)](rt::Event&) {
+    if (auto d = weak.lock()) d->removeEventListener(audioDone_);
+    audioDone_ = 0;
+    endChain();
+    refreshAudio();
+  });
+  sp_.addChild(dialog);
+}
 
 }  // namespace lexmoor

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@ class SettingsScreen {
   void open(const std::string& status, std::vector<std::string> labels, int active, const std::string& title,
             const std::string& button, Handler done, bool raiseDimmer, double dimTo = 0.9, bool multi = false,
             std::shared_ptr<std::vector<bool>> ticks = nullptr);
+  void bringDimmer(double to);
   void release();
   void endChain();
   void dropChooser();
@@ -98,6 +100,7 @@ class SettingsScreen {
   std::shared_ptr<BackButton> back_;
   std::shared_ptr<GeneralSelection> chooser_;
   Handler onNone_ = nullptr;
+  std::uint64_t audioDone_ = 0;
   int pendingTheme_ = 0, pendingFont_ = 0;
   std::string previousCode_, previousTop_;
   std::vector<std::string> topNames_;
