@@ -136,6 +136,8 @@ void GeneralSelection::flattenFrame(const std::shared_ptr<rt::DisplayObject>& fr
   frameBitmap_->setScaleY(1 / kFrameScale);
   frameBitmap_->setX(-10 - fx);
   frameBitmap_->setY(-10 - fy);
+  // Resampled once at the display's resolution, so a frame of a scrolling list only copies it.
+  frameBitmap_->setCacheAsBitmap(true);
   addChildAt(frameBitmap_, 0);
 }
 
