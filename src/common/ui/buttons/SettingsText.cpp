@@ -1,5 +1,7 @@
 #include "common/ui/buttons/SettingsText.h"
 
+#include <string>
+
 #include "common/ui/radiobutton/EasyButton.h"
 #include "runtime/art/Symbols.h"
 
@@ -30,6 +32,8 @@ void SettingsText::redrawMe() {
     return;
   }
   setAlpha(1);
+  // Scripts press a chooser's entries by name.
+  setName("entry" + std::to_string(myNo + 1));
   if (choic) choic->setIsOn(entry->mark);
   mytext(entry->label);
 }

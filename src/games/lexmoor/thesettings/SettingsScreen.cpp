@@ -473,6 +473,7 @@ void SettingsScreen::openAudio() {
   auto dialog = owner_.audioDialog();
   if (!dialog) return;
   bringDimmer(0.9);
+  dialog->setName("audioDialog");
   dialog->setX(sp_.width() / 2);
   dialog->setY((sp_.height() - dialog->height2()) / 2);
   audioDone_ = dialog->addEventListener(AudioDialog::DONE, [this, weak = std::weak_ptr<AudioDialog>(dialog)](rt::Event&) {
