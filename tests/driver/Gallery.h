@@ -11,5 +11,7 @@ namespace lexmoor::scenario {
 std::shared_ptr<rt::DisplayObjectContainer> buildGallery(int width, int height);
 // The audio dialog over its dimmer, as the settings screen shows it.
 std::shared_ptr<rt::DisplayObjectContainer> buildAudioDialogScene(int width, int height);
+// The classic list widgets and scroll bar, which no screen builds.
+std::shared_ptr<rt::DisplayObjectContainer> buildClassicWidgets(int width, int height);
 
 }  // namespace lexmoor::scenario

@@ -372,6 +372,61 @@ def slider_parts():
     write("audiodialogknob", doc(36, 38, knob, dk))
 
 
+# ---- classic widgets: skins drawn from (0, 0), stretched by the code to their width -----------------
+def classic_widgets():
+    def skin(name, fill, stroke, w=200, h=26, r=4, visible=True, extra=""):
+        hide = "" if visible else ' style="display:none"'
+        # The stroke lies inside the skin's box, so cells stack at exactly their height.
+        return (f'<g id="{name}"{hide}><rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="{r}" fill="{fill}" '
+                f'stroke="{stroke}" stroke-width="1"/>{extra}</g>')
+
+    def field(tid, size, width, y):
+        return (f'<text id="{tid}" data-field="true" x="2" y="{y}" font-family="{FONT}" font-size="{size}" '
+                f'fill="{INK}" data-width="{width}">Test</text>')
+
+    cells = (skin("_up_mc", "#ffffff", CARD[2]) + skin("_over_mc", PRESSED_CARD[0], PRESSED_CARD[2])
+             + skin("_down_mc", PRESSED_CARD[1], BLUE[1]) + skin("_selected_mc", "#bfe0fb", BLUE[1])
+             + field("_tex", 15, 196, 18))
+    write("CellBasis", doc(200, 26, cells))
+
+    d = ('<linearGradient id="fadeUp" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000" stop-opacity="0"/>'
+         '<stop offset="1" stop-color="#000" stop-opacity="1"/></linearGradient>'
+         '<linearGradient id="fadeDown" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000" stop-opacity="1"/>'
+         '<stop offset="1" stop-color="#000" stop-opacity="0"/></linearGradient>')
+    faders = ('<g id="_faderUp_mc"><rect x="0" y="0" width="100" height="10" fill="url(#fadeUp)"/></g>'
+              '<g id="_faderDown_mc"><rect x="0" y="0" width="100" height="10" fill="url(#fadeDown)"/></g>')
+    write("CellWrapper", doc(100, 20, faders, d))
+
+    arrow = f'<path d="M180,10 L186,17 L192,10" fill="none" stroke="{MUTED}" stroke-width="2.5" stroke-linecap="round"/>'
+    combo = (skin("_up_mc", "#ffffff", CARD[2], h=28, extra=arrow)
+             + skin("_over_mc", PRESSED_CARD[0], PRESSED_CARD[2], h=28, extra=arrow)
+             + skin("_down_mc", PRESSED_CARD[1], BLUE[1], h=28, extra=arrow)
+             + skin("_disabled_mc", "#eef1f4", "#d5dde5", h=28, extra=arrow.replace(MUTED, "#b8c4cf"))
+             + field("_tex", 16, 172, 20))
+    write("ComboBasis", doc(200, 28, combo))
+
+    def radio(name, ring, dot, visible=False):
+        hide = "" if visible else ' style="display:none"'
+        inner = f'<circle cx="9" cy="9" r="4.5" fill="{dot}"/>' if dot else ""
+        return (f'<g id="{name}"{hide}><circle cx="9" cy="9" r="8" fill="#ffffff" stroke="{ring}" stroke-width="2"/>'
+                f'{inner}</g>')
+    radios = (radio("up_mc", CARD[2], None, True) + radio("over_mc", BLUE[0], None) + radio("pressed_mc", BLUE[1], None)
+              + radio("disabled_mc", "#cdd6df", None) + radio("selectedUp_mc", BLUE[1], BLUE[1])
+              + radio("selectedOver_mc", BLUE[0], BLUE[0]) + radio("selectedPressed_mc", BLUE[2], BLUE[2])
+              + radio("selectedDisabled_mc", "#cdd6df", "#c9d5e0")
+              + f'<text id="tex_txt" x="25" y="14" font-family="{FONT}" font-size="15" fill="{INK}">Label</text>')
+    write("RadioButtonBasis", doc(120, 20, radios))
+
+    dg = grad("track", "#e6edf3", "#d5dde5") + grad("thumbFill", BLUE[0], BLUE[1])
+    bar = ('<g id="_scrollTrack_mc"><rect x="0" y="0" width="14" height="100" rx="7" fill="url(#track)" '
+           f'stroke="{CARD[2]}" stroke-width="1"/></g>'
+           '<g id="_scrollThumb_mc" transform="translate(1,0)"><rect x="0" y="0" width="12" height="100" rx="6" '
+           'fill="url(#thumbFill)"/></g>'
+           '<g id="_thumbAddy_mc" transform="translate(3,46)"><path d="M0,1 H8 M0,4 H8 M0,7 H8" stroke="#ffffff" '
+           'stroke-width="1.2" opacity="0.8"/></g>')
+    write("VerticalScrollbar", doc(16, 100, bar, dg))
+
+
 def main():
     text_button("SubmitButton", GREEN, 250, 78, "OK")
     text_button("TimeOverPlayAgain", ORANGE, 260, 80, "Play")
@@ -400,6 +455,7 @@ def main():
     language_set()
     audio_dialog()
     slider_parts()
+    classic_widgets()
 
 
 if __name__ == "__main__":
