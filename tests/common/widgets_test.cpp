@@ -50,10 +50,10 @@ TEST_F(WidgetTest, ARowDrawsItsTickIntoItsLooks) {
   ResultButton row(rt::Symbols::create("SettingsText"), 0, true, true);
   ASSERT_TRUE(row.choic);
   row.mytext("Animals");
-  auto ticked = row.normalBitmap()->bitmapData()->getPixel32(59, 62);  // inside the tick, at 1.4
+  auto ticked = row.normalBitmap()->bitmapData()->getPixel32(53, 42);  // inside the tick, at 1.4
   row.choic->setIsOn(false);
   row.redrawBottom();
-  EXPECT_NE(row.normalBitmap()->bitmapData()->getPixel32(59, 62), ticked);
+  EXPECT_NE(row.normalBitmap()->bitmapData()->getPixel32(53, 42), ticked);
 }
 
 }  // namespace

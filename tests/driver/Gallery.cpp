@@ -16,8 +16,11 @@
 #include "common/ui/buttons/TimeOverPlayAgain.h"
 #include "common/ui/buttons/TimerButt.h"
 #include "common/ui/buttons/WordListButt.h"
+#include "common/ui/combo/CellWrapper.h"
+#include "common/ui/combo/ComboBasis.h"
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/radiobutton/EasyButton.h"
+#include "common/ui/radiobutton/RadioButtonBasis.h"
 #include "common/ui/slider/Slider.h"
 #include "doubles/NetworkPump.h"
 #include "doubles/PageDouble.h"
@@ -262,6 +265,46 @@ std::shared_ptr<rt::DisplayObjectContainer> buildBannerScene(int width, int heig
   test::pumpUntil([] { return SmaatoProvider::myUserAgent.has_value(); });
   rt::Scheduler::instance().advance(SmaatoProvider::kFirstCheckMs + 100);
   test::pumpUntil([&] { return provider->thePic() != nullptr; });
+// The classic widgets, which no screen of the game builds: two cell lists (one scrolling, one
+// that fits), combo faces and radio buttons, at twice their size.
+std::shared_ptr<rt::DisplayObjectContainer> buildClassicWidgets(int width, int height) {
+  auto root = std::make_shared<rt::Sprite>();
+  background(*root, width, height, 0xe9f3fb, 0xc9dcec);
+  auto place = [&](const std::shared_ptr<rt::DisplayObject>& widget, double x, double y) {
+    widget->setX(x);
+    widget->setY(y);
+    widget->setScaleX(2);
+    widget->setScaleY(2);
+    root->addChild(widget);
+  };
+  caption(*root, 16, 8, "Cell lists: scrolling (cell 3 selected) | all cells fit");
+  auto tall = std::make_shared<CellWrapper>(130, 150);
+  for (const char* entry : {"Deutsch", "English", "Español", "Italiano", "Français", "Português", "Русский",
+                            "Latina", "Türkçe", "Nederlands", "Čeština", "Suomi"})
+    tall->addEntry(entry);
+  tall->setAktSelected(2);
+  place(tall, 24, 44);
+  auto fits = std::make_shared<CellWrapper>(110, 150);
+  for (const char* entry : {"Easy", "Normal", "Hard"}) fits->addEntry(entry);
+  fits->arrowDown();
+  place(fits, 372, 44);
+  caption(*root, 16, 370, "Combo faces: enabled | disabled");
+  auto combo = std::make_shared<ComboBasis>(140);
+  combo->setText("Word list");
+  place(combo, 24, 404);
+  auto off = std::make_shared<ComboBasis>(140);
+  off->setText("Theme");
+  off->disableButton();
+  place(off, 340, 404);
+  caption(*root, 16, 490, "Radio buttons: off | on | disabled");
+  auto radioOff = std::make_shared<RadioButtonBasis>("Easy");
+  place(radioOff, 24, 524);
+  auto radioOn = std::make_shared<RadioButtonBasis>("Normal");
+  radioOn->setActivated(true);
+  place(radioOn, 230, 524);
+  auto radioDisabled = std::make_shared<RadioButtonBasis>("Hard");
+  radioDisabled->disableButton();
+  place(radioDisabled, 440, 524);
   return root;
 }
 

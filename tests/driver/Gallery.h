@@ -15,5 +15,7 @@ std::shared_ptr<rt::DisplayObjectContainer> buildAudioDialogScene(int width, int
 std::shared_ptr<rt::DisplayObjectContainer> buildPoemScene(int width, int height);
 // A banner provider fed by the page double on 127.0.0.1, run up to its first shown picture.
 std::shared_ptr<rt::DisplayObjectContainer> buildBannerScene(int width, int height);
+// The classic list widgets and scroll bar, which no screen builds.
+std::shared_ptr<rt::DisplayObjectContainer> buildClassicWidgets(int width, int height);
 
 }  // namespace lexmoor::scenario

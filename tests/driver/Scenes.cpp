@@ -18,6 +18,7 @@ const std::map<std::string, Builder>& scenes() {
       {"audio-dialog", buildAudioDialogScene},
       {"poem", buildPoemScene},
       {"banner", buildBannerScene},
+      {"classic-widgets", buildClassicWidgets},
   };
   return table;
 }

@@ -167,39 +167,100 @@ def row_card(gid, w, h, pressed):
 
 
 def word_list_butt():
-    w, h = 560, 96
+    w, h = 408, 66
     d = grad("card", CARD[0], CARD[1]) + grad("hot", PRESSED_CARD[0], PRESSED_CARD[1])
-    chevron = at(w - 30, h / 2 + 2, icon("next", MUTED), 0.7)
+    chevron = at(w - 18, h / 2 + 2, icon("next", MUTED), 0.55)
 
     def look(gid, pressed):
         return (row_card(gid, w, h, pressed) + chevron
-                + label("title", 30, 44, 30, INK, "Title", w - 90, "start")
-                + label("addy", 30, 80, 22, MUTED if not pressed else BLUE[2], "Second line", w - 90, "start", bold=False))
+                + label("title", 22, 32, 25, INK, "Title", w - 64, "start")
+                + label("addy", 22, 58, 18, MUTED if not pressed else BLUE[2], "Second line", w - 64, "start", bold=False))
     svg = f'<g id="button_mc">{look("card", False)}</g><g id="pressed_mc">{look("hot", True)}</g>'
     write("WordListButt", doc(w + 8, h + 12, svg, d))
 
 
 def timer_butt():
-    w, h = 560, 96
+    w, h = 408, 66
     d = grad("card", CARD[0], CARD[1]) + grad("hot", PRESSED_CARD[0], PRESSED_CARD[1])
 
     def look(gid, pressed):
-        return (row_card(gid, w, h, pressed) + at(46, h / 2 + 2, icon("stopwatch", BLUE[1]), 0.9)
-                + label("title", 86, 60, 30, INK, "Stopwatch", w - 230, "start"))
+        return (row_card(gid, w, h, pressed) + at(38, h / 2 + 2, icon("stopwatch", BLUE[1]), 0.7)
+                + label("title", 66, 44, 25, INK, "Stopwatch", w - 200, "start"))
     svg = f'<g id="button_mc">{look("card", False)}</g><g id="pressed_mc">{look("hot", True)}</g>'
     write("TimerButt", doc(w + 8, h + 12, svg, d))
 
 
+# ---- list chooser: flat rows 446 x 60 from (0, 0), the divider drawn upward from its origin -----
+ROW_W, ROW_H = 446, 60
+
+
 def settings_text():
-    w, h = 560, 84
-    d = grad("card", CARD[0], CARD[1]) + grad("hot", PRESSED_CARD[0], PRESSED_CARD[1]) + grad("tick", GREEN[0], GREEN[1])
-    choice = ('<g id="choice" transform="translate(42,44)">'
-              f'<circle r="17" fill="#fff" stroke="{CARD[2]}" stroke-width="3"/>'
-              '<g id="selected_mc"><circle r="15" fill="url(#tick)"/>'
-              '<path d="M-7,0 L-2,6 L8,-6" fill="none" stroke="#fff" stroke-width="4.5" stroke-linecap="round" stroke-linejoin="round"/></g></g>')
-    svg = (f'<g id="button_mc">{row_card("card", w, h, False)}</g><g id="pressed_mc">{row_card("hot", w, h, True)}</g>'
-           + label("tex", 80, 54, 28, INK, "Entry", w - 100, "start", bold=False) + choice)
-    write("SettingsText", doc(w + 8, h + 12, svg, d))
+    d = grad("tick", GREEN[0], GREEN[1])
+    choice = ('<g id="choice" transform="translate(38,30)">'
+              f'<circle r="14" fill="#fff" stroke="{CARD[2]}" stroke-width="2.5"/>'
+              '<g id="selected_mc"><circle r="12.5" fill="url(#tick)"/>'
+              '<path d="M-6,0 L-1.5,5 L6.5,-5" fill="none" stroke="#fff" stroke-width="3.6" stroke-linecap="round" stroke-linejoin="round"/></g></g>')
+    svg = (f'<g id="button_mc"><rect x="0" y="0" width="{ROW_W}" height="{ROW_H}" fill="#ffffff"/></g>'
+           f'<g id="pressed_mc"><rect x="0" y="0" width="{ROW_W}" height="{ROW_H}" fill="{PRESSED_CARD[0]}"/>'
+           f'<rect x="0" y="0" width="6" height="{ROW_H}" fill="{BLUE[1]}"/></g>'
+           + label("tex", 68, 39, 24, INK, "Entry", ROW_W - 84, "start", bold=False) + choice)
+    write("SettingsText", doc(ROW_W, ROW_H, svg, d))
+    write("Trenner", doc(ROW_W, 2, f'<rect x="14" y="-1.5" width="{ROW_W - 28}" height="1.5" fill="{CARD[2]}"/>',
+                         vb=f"0 -2 {ROW_W} 2"))
+
+
+def panel(x0, y0, w, h, head):
+    """A dialog panel from (x0, y0) with a blue head band `head` high."""
+    return (f'<rect x="{x0}" y="{y0 + 6}" width="{w}" height="{h}" rx="26" fill="#000" opacity="0.30" filter="url(#soft)"/>'
+            f'<rect x="{x0}" y="{y0}" width="{w}" height="{h}" rx="26" fill="url(#panel)" stroke="{CARD[2]}" stroke-width="2"/>'
+            + head_band(x0, y0, w, head))
+
+
+def head_band(x0, y0, w, head):
+    return (f'<path d="M{x0},{y0 + head} V{y0 + 26} a26,26 0 0 1 26,-26 H{x0 + w - 26} a26,26 0 0 1 26,26 V{y0 + head} Z" '
+            f'fill="url(#head)"/><rect x="{x0 + 6}" y="{y0 + 5}" width="{w - 12}" height="{head * 0.4:.1f}" rx="20" '
+            'fill="#fff" opacity="0.18"/>')
+
+
+def general_selection():
+    """The chooser, origin at the top centre; the frame clip is stretched to the dialog height,
+    so it holds only the plain panel and the head band lies apart."""
+    d = grad("panel", "#ffffff", "#eef4f9") + grad("head", BLUE[0], BLUE[1])
+    W, H, HEAD = ROW_W, 480, 72
+    frame = (f'<rect x="0" y="6" width="{W}" height="{H}" rx="26" fill="#000" opacity="0.30" filter="url(#soft)"/>'
+             f'<rect x="0" y="0" width="{W}" height="{H}" rx="26" fill="url(#panel)" stroke="{CARD[2]}" stroke-width="2"/>')
+    svg = (f'<g id="window_mc" transform="translate({-W / 2},0)">{frame}</g>'
+           f'<g id="window2_mc" transform="translate({-W / 2},0)">{frame}</g>'
+           f'<g id="head_mc" transform="translate({-W / 2},0)">{head_band(0, 0, W, HEAD)}</g>'
+           f'<text id="title_txt" x="24" y="47" font-family="{FONT}" font-size="25" font-weight="bold" fill="{WHITE}" '
+           'text-anchor="middle" data-width="336">Title</text>'
+           f'<g id="back_mc" transform="translate({-W / 2 + 4},3) scale(0.78)"></g>'
+           '<g id="cancel_mc" transform="translate(-101,0) scale(0.75)"></g>'
+           '<g id="prev_mc" transform="translate(-200,0) scale(0.6)"></g>'
+           '<g id="next_mc" transform="translate(100,0) scale(0.6)"></g>')
+    write("GeneralSelection", doc(W + 20, H + 30, svg, d, vb=f"{-W / 2 - 10} -10 {W + 20} {H + 30}"))
+
+
+def settings_screen():
+    """The settings window, centred on its origin: 448 x 656. Rows and buttons are placeholders
+    that the screen fills with its own buttons."""
+    d = grad("panel", "#ffffff", "#eef4f9") + grad("head", BLUE[0], BLUE[1])
+    W, H = 448, 656
+    x0, y0 = -W / 2, -H / 2
+    win = f'<g id="win_mc">{panel(x0, y0, W, H, 80)}</g>'
+    texts = (f'<text id="einstellungen_txt" x="24" y="{y0 + 52}" font-family="{FONT}" font-size="32" font-weight="bold" '
+             f'fill="{WHITE}" text-anchor="middle" data-width="330">Settings</text>'
+             f'<text id="spiel_txt" x="{x0 + 26}" y="{y0 + 110}" font-family="{FONT}" font-size="20" font-weight="bold" '
+             f'fill="{MUTED}" data-width="380">Basics</text>'
+             f'<text id="options_txt" x="{x0 + 26}" y="{y0 + 300}" font-family="{FONT}" font-size="20" font-weight="bold" '
+             f'fill="{MUTED}" data-width="380">Advanced</text>')
+    rows = ""
+    for name, y in [("level_mc", 118), ("wordList_mc", 198), ("language_mc", 312), ("timer2_mc", 392),
+                    ("letterCase_mc", 472), ("themes_mc", 552)]:
+        rows += f'<g id="{name}" transform="translate({x0 + 16},{y0 + y})"></g>'
+    rows += f'<g id="timer_mc" transform="translate(96,{y0 + 398}) scale(0.9)"></g>'
+    rows += f'<g id="back_mc" transform="translate({x0 + 6},{y0 + 4}) scale(0.85)"></g>'
+    write("Settings", doc(W + 20, H + 30, win + texts + rows, d, vb=f"{x0 - 10} {y0 - 10} {W + 20} {H + 30}"))
 
 
 # ---- overlay buttons (the normal look stays; pressed_mc is faded in over it) --------------------
@@ -319,6 +380,61 @@ def slider_parts():
     write("audiodialogknob", doc(36, 38, knob, dk))
 
 
+# ---- classic widgets: skins drawn from (0, 0), stretched by the code to their width -----------------
+def classic_widgets():
+    def skin(name, fill, stroke, w=200, h=26, r=4, visible=True, extra=""):
+        hide = "" if visible else ' style="display:none"'
+        # The stroke lies inside the skin's box, so cells stack at exactly their height.
+        return (f'<g id="{name}"{hide}><rect x="0.5" y="0.5" width="{w - 1}" height="{h - 1}" rx="{r}" fill="{fill}" '
+                f'stroke="{stroke}" stroke-width="1"/>{extra}</g>')
+
+    def field(tid, size, width, y):
+        return (f'<text id="{tid}" data-field="true" x="2" y="{y}" font-family="{FONT}" font-size="{size}" '
+                f'fill="{INK}" data-width="{width}">Test</text>')
+
+    cells = (skin("_up_mc", "#ffffff", CARD[2]) + skin("_over_mc", PRESSED_CARD[0], PRESSED_CARD[2])
+             + skin("_down_mc", PRESSED_CARD[1], BLUE[1]) + skin("_selected_mc", "#bfe0fb", BLUE[1])
+             + field("_tex", 15, 196, 18))
+    write("CellBasis", doc(200, 26, cells))
+
+    d = ('<linearGradient id="fadeUp" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000" stop-opacity="0"/>'
+         '<stop offset="1" stop-color="#000" stop-opacity="1"/></linearGradient>'
+         '<linearGradient id="fadeDown" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000" stop-opacity="1"/>'
+         '<stop offset="1" stop-color="#000" stop-opacity="0"/></linearGradient>')
+    faders = ('<g id="_faderUp_mc"><rect x="0" y="0" width="100" height="10" fill="url(#fadeUp)"/></g>'
+              '<g id="_faderDown_mc"><rect x="0" y="0" width="100" height="10" fill="url(#fadeDown)"/></g>')
+    write("CellWrapper", doc(100, 20, faders, d))
+
+    arrow = f'<path d="M180,10 L186,17 L192,10" fill="none" stroke="{MUTED}" stroke-width="2.5" stroke-linecap="round"/>'
+    combo = (skin("_up_mc", "#ffffff", CARD[2], h=28, extra=arrow)
+             + skin("_over_mc", PRESSED_CARD[0], PRESSED_CARD[2], h=28, extra=arrow)
+             + skin("_down_mc", PRESSED_CARD[1], BLUE[1], h=28, extra=arrow)
+             + skin("_disabled_mc", "#eef1f4", "#d5dde5", h=28, extra=arrow.replace(MUTED, "#b8c4cf"))
+             + field("_tex", 16, 172, 20))
+    write("ComboBasis", doc(200, 28, combo))
+
+    def radio(name, ring, dot, visible=False):
+        hide = "" if visible else ' style="display:none"'
+        inner = f'<circle cx="9" cy="9" r="4.5" fill="{dot}"/>' if dot else ""
+        return (f'<g id="{name}"{hide}><circle cx="9" cy="9" r="8" fill="#ffffff" stroke="{ring}" stroke-width="2"/>'
+                f'{inner}</g>')
+    radios = (radio("up_mc", CARD[2], None, True) + radio("over_mc", BLUE[0], None) + radio("pressed_mc", BLUE[1], None)
+              + radio("disabled_mc", "#cdd6df", None) + radio("selectedUp_mc", BLUE[1], BLUE[1])
+              + radio("selectedOver_mc", BLUE[0], BLUE[0]) + radio("selectedPressed_mc", BLUE[2], BLUE[2])
+              + radio("selectedDisabled_mc", "#cdd6df", "#c9d5e0")
+              + f'<text id="tex_txt" x="25" y="14" font-family="{FONT}" font-size="15" fill="{INK}">Label</text>')
+    write("RadioButtonBasis", doc(120, 20, radios))
+
+    dg = grad("track", "#e6edf3", "#d5dde5") + grad("thumbFill", BLUE[0], BLUE[1])
+    bar = ('<g id="_scrollTrack_mc"><rect x="0" y="0" width="14" height="100" rx="7" fill="url(#track)" '
+           f'stroke="{CARD[2]}" stroke-width="1"/></g>'
+           '<g id="_scrollThumb_mc" transform="translate(1,0)"><rect x="0" y="0" width="12" height="100" rx="6" '
+           'fill="url(#thumbFill)"/></g>'
+           '<g id="_thumbAddy_mc" transform="translate(3,46)"><path d="M0,1 H8 M0,4 H8 M0,7 H8" stroke="#ffffff" '
+           'stroke-width="1.2" opacity="0.8"/></g>')
+    write("VerticalScrollbar", doc(16, 100, bar, dg))
+
+
 def main():
     text_button("SubmitButton", GREEN, 250, 78, "OK")
     text_button("TimeOverPlayAgain", ORANGE, 260, 80, "Play")
@@ -326,6 +442,8 @@ def main():
     word_list_butt()
     timer_butt()
     settings_text()
+    general_selection()
+    settings_screen()
     round_overlay("BackButton", BLUE, "back", WHITE, "#e4f2ff")
     for name, kind in [("ContextMenuHelp", "help"), ("ContextMenuHighscore", "trophy"), ("ContextMenuNewGame", "newgame"),
                        ("ContextMenuPause", "pause"), ("ContextMenuSettings", "gear")]:
@@ -346,6 +464,7 @@ def main():
     language_set()
     audio_dialog()
     slider_parts()
+    classic_widgets()
 
 
 if __name__ == "__main__":

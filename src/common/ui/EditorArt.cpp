@@ -42,4 +42,15 @@ bool EditorArt::replace(rt::DisplayObjectContainer& parent, const std::string& n
   return true;
 }
 
+void EditorArt::takePlace(rt::DisplayObjectContainer& art, const std::string& name, rt::DisplayObject& object) {
+  object.setName(name);
+  auto place = art.getChildByName(name);
+  if (!place) return;
+  object.setX(place->x());
+  object.setY(place->y());
+  object.setScaleX(place->scaleX());
+  object.setScaleY(place->scaleY());
+  art.removeChild(place.get());
+}
+
 }  // namespace lexmoor

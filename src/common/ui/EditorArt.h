@@ -27,6 +27,17 @@ class EditorArt {
   // the child. False, and nothing changes, when there is no such child.
   static bool replace(rt::DisplayObjectContainer& parent, const std::string& name,
                       const std::shared_ptr<rt::DisplayObject>& replacement);
+
+  // `object` takes the name, place and scale of the named placeholder, which leaves the art.
+  // The caller adds `object` where it belongs.
+  static void takePlace(rt::DisplayObjectContainer& art, const std::string& name, rt::DisplayObject& object);
+  // A new widget of its own kind where the placeholder stood.
+  template <typename Widget>
+  static std::shared_ptr<Widget> placed(rt::DisplayObjectContainer& art, const std::string& name) {
+    auto widget = std::make_shared<Widget>();
+    takePlace(art, name, *widget);
+    return widget;
+  }
 };
 
 }  // namespace lexmoor

@@ -21,6 +21,7 @@
 #include "games/lexmoor/SceneReduction.h"
 #include "games/lexmoor/SearchTable.h"
 #include "games/lexmoor/Settings.h"
+#include "games/lexmoor/thesettings/SettingsScreen.h"
 #include "games/lexmoor/Vocabulary.h"
 #include "games/lexmoor/WordMemories.h"
 #include "games/lexmoor/WordPreparation.h"
@@ -67,6 +68,7 @@ void Lexmoor::construct() {
   // A desktop store is not part of any device backup, so there is nothing to mark.
   settings_ = std::make_shared<Settings>(std::static_pointer_cast<rt::EventDispatcher>(shared_from_this()),
                                          MyAD::languageCode().value_or("none"));
+  settings_->buildScreen(*this);
   facebookScore = std::make_shared<NewHighScore>(*this);
   const auto& arguments = rt::NativeApplication::instance().arguments();
   for (std::size_t i = 0; i < arguments.size(); ++i) rt::trace("invoke argument:", i, ":", arguments[i]);
@@ -154,6 +156,8 @@ void Lexmoor::doInit() {
 void Lexmoor::focusOut(rt::Event*) {
   if (!gameStarted_) return;
   saveGame();
+  // What the settings screen changed must outlive a closed window or an ended process.
+  if (auto* screen = settings_->screen(); screen && screen->isShown()) screen->storePreferences();
   if (AudioDialog::mp3Player) AudioDialog::mp3Player->pause();
   memories_->save();
   StopwatchAccess::pause(*this);
@@ -225,9 +229,12 @@ void Lexmoor::showHelp() {
   contextMenu_->close();
   openForOneShowing(helpScreen_, HelpScreen::DONE_HELP, 0.4, 1);
 }
-// The settings and high-score screens are not in the game yet: these open them.
-void Lexmoor::showSettings() {}
+void Lexmoor::showSettings() {
+  contextMenu_->close();
+  showOnDimmer(settings_, 0.3, 1.3);
+}
 void Lexmoor::showStatistics(rt::Event*) { showOnDimmer(stasi, 0.3, 1.3); }
+// The high-score screen is not in the game yet: this opens it.
 void Lexmoor::showHighScore() {}
 
 void Lexmoor::mainScreen(bool noFade) {
@@ -374,7 +381,7 @@ void Lexmoor::createGame() {
         Settings::vocabularyActive.push_back(nlohmann::json::array({subs ? *subs : std::vector<std::string>{}}));
         Settings::assocVoc[voc->topCategories()[i]] = static_cast<int>(i);
       }
-      // The settings screen's word-list line is redrawn here once that screen exists.
+      settings_->refreshAddyVocab();
       take();
     }
     prepareWords();

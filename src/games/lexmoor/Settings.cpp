@@ -6,6 +6,7 @@
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/Vocabulary.h"
+#include "games/lexmoor/thesettings/SettingsScreen.h"
 #include "games/lexmoor/themes/ThemeCatalogue.h"
 #include "games/lexmoor/themes/ThemeInstance.h"
 #include "games/lexmoor/vocabularies/VocabularyFactory.h"
@@ -138,6 +139,13 @@ AudioDialog::Owner Settings::audioDialogOwner(rt::EventDispatcher& controller) {
 
 std::size_t Settings::cachedWordLists() { return wordListCache().size(); }
 
+void Settings::placeWordList(const std::string& code, std::unique_ptr<Vocabulary> list) {
+  if (list)
+    wordListCache()[code] = std::move(list);
+  else
+    wordListCache().erase(code);
+}
+
 Settings::Settings(std::shared_ptr<rt::EventDispatcher> controller, std::string deviceLanguage)
     : controller_(controller) {
   for (int i = 0; i <= 12; ++i)
@@ -164,6 +172,22 @@ Settings::Settings(std::shared_ptr<rt::EventDispatcher> controller, std::string 
 }
 
 Settings::~Settings() = default;
+
+void Settings::buildScreen(Lexmoor& controller) {
+  if (!screen_) screen_ = std::make_unique<SettingsScreen>(*this, controller);
+}
+
+void Settings::refreshAddy() {
+  if (screen_) screen_->refreshAddy();
+}
+
+void Settings::refreshAddyVocab() {
+  if (screen_) screen_->refreshAddyVocab();
+}
+
+void Settings::faderEnd() {
+  if (screen_) screen_->faderEnd();
+}
 
 void Settings::loadFontStyle() {
   json stored = storedState(rt::SharedObject::getLocal("fontStyle"));

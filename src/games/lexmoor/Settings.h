@@ -19,6 +19,8 @@ struct ColorTransform;
 
 namespace lexmoor {
 
+class Lexmoor;
+class SettingsScreen;
 class ThemeInstance;
 class Vocabulary;
 
@@ -64,6 +66,8 @@ class Settings : public rt::Sprite {
   void chooseWordList(const std::string& code);
   // Built-word-list cache size, for tests: each code is built once per run.
   static std::size_t cachedWordLists();
+  // Tests: the list to use for a code from now on (null: build the compiled-in one again).
+  static void placeWordList(const std::string& code, std::unique_ptr<Vocabulary> list);
 
   static std::string deviceLanguageRule(const std::string& languageCode);
   static std::string themeForDate(int month, int day);
@@ -73,6 +77,13 @@ class Settings : public rt::Sprite {
   static AudioDialog::Owner audioDialogOwner(rt::EventDispatcher& controller);
   // Built with the store; it holds the music player and the stored volumes.
   const std::shared_ptr<AudioDialog>& audioDialog() const { return audioDialog_; }
+
+  // The screen's content and chains, built once the controller exists.
+  void buildScreen(Lexmoor& controller);
+  SettingsScreen* screen() const { return screen_.get(); }
+  void refreshAddy();
+  void refreshAddyVocab();
+  void faderEnd();
 
  protected:
   std::weak_ptr<rt::EventDispatcher> controller_;  // the controller owns this object
@@ -88,6 +99,7 @@ class Settings : public rt::Sprite {
 
   std::shared_ptr<rt::SharedObject> special_;
   std::shared_ptr<AudioDialog> audioDialog_;
+  std::unique_ptr<SettingsScreen> screen_;
   std::map<std::string, std::string> themeKeys_;   // "Jungle-de" -> index
   std::map<std::string, std::string> themeIndex_;  // "3" -> index of the key table entry
 };

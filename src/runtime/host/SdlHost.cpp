@@ -102,7 +102,9 @@ void SdlHost::handle(const SDL_Event& e) {
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      stage_->pointerWheel(x, y, e.wheel.y);
+      // A notch counts three lines, as desktop wheel events do; natural scrolling comes flipped.
+      const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      stage_->pointerWheel(x, y, 3 * notches);
       break;
     }
     case SDL_KEYDOWN:

@@ -68,9 +68,9 @@ TEST_F(ScreensInGame, MenuItemsCloseTheMenuThenOpenTheirScreen) {
                         {"newGame_mc", true, "newgameScreen"},
                         {"pause_mc", true, "overblur"},
                         {"statistics_mc", true, "statistics"},
+                        {"settings_mc", false, "settingsScreen"},
                         // Screens of later work: the menu just closes.
-                        {"highscore_mc", false, "mainScreen"},
-                        {"settings_mc", false, "mainScreen"}};
+                        {"highscore_mc", false, "mainScreen"}};
   start();
   waitForPuzzle();
   startPlaying();
@@ -93,6 +93,8 @@ TEST_F(ScreensInGame, MenuItemsCloseTheMenuThenOpenTheirScreen) {
     } else if (auto stats = host->find("root/lexmoor/statistics/back_mc2")) {
       tapCentreOf(*stats);
       host->advance(400);
+    } else if (auto settings = host->find("root/lexmoor/settings"); settings && settings->stage()) {
+      tapCentreOf(*host->find("root/lexmoor/settings/back_mc"));
     } else if (auto paused = overlay()) {
       tapCentreOf(*paused->lastButt());
     }

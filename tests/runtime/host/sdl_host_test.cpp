@@ -9,6 +9,7 @@
 
 #include "runtime/device/NativeApplication.h"
 #include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/MouseEvent.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/host/SdlHost.h"
 #include "runtime/text/TextField.h"
@@ -82,6 +83,21 @@ TEST_F(SdlHostTest, LeftButtonIsTheFingerAndOtherButtonsAndHoverDoNothing) {
   push(SDL_MOUSEBUTTONUP, 20, 20);
   ASSERT_TRUE(host->pump());
   EXPECT_EQ(log, (std::vector<std::string>{"mouseDown", "mouseMove", "mouseUp", "click"}));
+}
+
+TEST_F(SdlHostTest, AWheelNotchIsThreeLinesAwayFromThePlayer) {
+  std::vector<int> deltas;
+  box->addEventListener("mouseWheel", [&](rt::Event& e) { deltas.push_back(static_cast<rt::MouseEvent&>(e).delta); });
+  for (auto [notches, direction] : {std::pair{1, SDL_MOUSEWHEEL_NORMAL}, std::pair{-2, SDL_MOUSEWHEEL_NORMAL},
+                                    std::pair{1, SDL_MOUSEWHEEL_FLIPPED}}) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = notches;
+    e.wheel.direction = direction;
+    SDL_PushEvent(&e);
+  }
+  ASSERT_TRUE(host->pump());
+  EXPECT_EQ(deltas, (std::vector<int>{3, -6, -3}));
 }
 
 TEST_F(SdlHostTest, FocusAndCloseDriveTheLifeCycle) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "common/ui/buttons/ResultButton.h"
 
@@ -9,6 +10,8 @@ namespace lexmoor {
 class WordListButt : public ResultButton {
  public:
   explicit WordListButt(std::shared_ptr<rt::MovieClip> art = nullptr);
+  // The value line as the normal look shows it.
+  std::string addyText() const;
 };
 
 }  // namespace lexmoor

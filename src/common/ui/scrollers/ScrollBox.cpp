@@ -16,6 +16,7 @@ namespace lexmoor {
 ScrollBox::ScrollBox(ScrollRenderer::Rows bitmapsArr, int cols_, double width, double height, bool alt, int rows,
                      bool alt2)
     : cols(cols_), wrapper_(std::make_shared<rt::Sprite>()), width_(width), height_(height), clamp_(alt2) {
+  wrapper_->setName("wrapper");
   double bottom = 0;
   for (auto& row : bitmapsArr) {
     auto& c = row->rowClip();
