@@ -50,4 +50,6 @@ NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) { setN
 // Last week's tournament list is loaded by the tournament panel, which is not here yet.
 void NewHighScore::loadOldIfPossible() {}
 
+void NewHighScore::add(const std::string&, double, double, double) {}
+
 }  // namespace lexmoor

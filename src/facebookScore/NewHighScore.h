@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@ class Stage;
 
 namespace lexmoor {
 
+class FacebookScreen;
 class Lexmoor;
 
 // The high-score screen. The puzzle only needs it to exist and to hear of the first social
@@ -30,6 +32,11 @@ class NewHighScore : public rt::Sprite {
 
   explicit NewHighScore(Lexmoor& controller);
   void loadOldIfPossible();
+  // A finished puzzle's saved result, for the page of the difficulty it was played in.
+  void add(const std::string& name, double score, double path, double time);
+
+  // This week's tournament panel; none without a social network.
+  std::shared_ptr<FacebookScreen> facebookScr;
 
  private:
   Lexmoor& controller_;

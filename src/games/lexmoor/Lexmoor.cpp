@@ -10,6 +10,7 @@
 #include "games/lexmoor/Interstitial.h"
 #include "games/lexmoor/NewGameScreen.h"
 #include "games/lexmoor/RateScreen.h"
+#include "games/lexmoor/results/ResultsDialog.h"
 #include "games/lexmoor/info/HelpScreen.h"
 #include "games/lexmoor/context/Explanation.h"
 #include "games/lexmoor/context/GestureArm.h"
@@ -518,10 +519,29 @@ void Lexmoor::gameEnd(rt::Event*) {
   fader->setAlpha(0);
   onTop(fader);
   auto tween = fadeDimmer(fader, 0.9, 1.5, false);
-  tween->addEventListener(rt::Tween::MOTION_FINISH, [this](rt::Event&) {
-    // The results dialog opens here once it exists; until then the next puzzle follows.
-    replay();
+  tween->addEventListener(rt::Tween::MOTION_FINISH, [this](rt::Event&) { showResults(); });
+}
+
+// A new results dialog for each finished puzzle, dropped when it leaves the display.
+void Lexmoor::showResults() {
+  if (results_) {
+    auto old = std::move(results_);
+    old->removeEventListeners(ResultsDialog::RESULTS_DONE);
+    if (auto* p = old->parent()) p->removeChild(old.get());
+    old->dispose();
+  }
+  results_ = std::make_shared<ResultsDialog>(*this);
+  results_->addEventListener(ResultsDialog::RESULTS_DONE, [this](rt::Event&) {
+    if (!results_) return;
+    auto gone = std::move(results_);
+    gone->removeEventListeners(ResultsDialog::RESULTS_DONE);
+    gone->dispose();
   });
+  results_->setScaleX(1.3);
+  results_->setScaleY(1.3);
+  results_->setX(designWidth_ / 2);
+  results_->setY(designHeight_ / 2);
+  onTop(results_);
 }
 
 void Lexmoor::replay() {
