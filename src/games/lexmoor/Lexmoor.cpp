@@ -6,6 +6,7 @@
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/MP3Player.h"
 #include "facebookScore/NewHighScore.h"
+#include "facebookScore/RegHighScore.h"
 #include "games/lexmoor/CalcWindow.h"
 #include "games/lexmoor/Interstitial.h"
 #include "games/lexmoor/NewGameScreen.h"
@@ -58,6 +59,7 @@ Lexmoor::Lexmoor(double designWidth, double designHeight, std::shared_ptr<rt::Di
   finishedGame = false;
   specialLanguage.clear();
   r2LeftConsider = false;
+  RegHighScore::resetRun();
 }
 
 Lexmoor::~Lexmoor() = default;
@@ -226,10 +228,14 @@ void Lexmoor::showHelp() {
   contextMenu_->close();
   openForOneShowing(helpScreen_, HelpScreen::DONE_HELP, 0.4, 1);
 }
-// The settings, statistics and high-score screens are not in the game yet: these open them.
+// The settings and statistics screens are not in the game yet: these open them.
 void Lexmoor::showSettings() {}
 void Lexmoor::showStatistics(rt::Event*) {}
-void Lexmoor::showHighScore() {}
+void Lexmoor::showHighScore() {
+  if (facebookScore->parent() == this) return;
+  AlphaFade::stop(*fader);
+  showOnDimmer(facebookScore, 0.2, 1.3);
+}
 
 void Lexmoor::mainScreen(bool noFade) {
   menuStatus = "mainScreen";

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/buttons/BackButton.h"
+#include "facebookScore/NewHighScore.h"
+
+#include "common/ui/buttons/BackButton.h"
 #include "common/ui/buttons/SubmitButton.h"
 #include "games/lexmoor/NewGameScreen.h"
 #include "games/lexmoor/Settings.h"
@@ -67,9 +70,9 @@ TEST_F(ScreensInGame, MenuItemsCloseTheMenuThenOpenTheirScreen) {
   const Case cases[] = {{"help_mc", true, "helpScreen"},
                         {"newGame_mc", true, "newgameScreen"},
                         {"pause_mc", true, "overblur"},
+                        {"highscore_mc", false, "highScore"},
                         // Screens of later work: the menu just closes.
                         {"statistics_mc", true, "mainScreen"},
-                        {"highscore_mc", false, "mainScreen"},
                         {"settings_mc", false, "mainScreen"}};
   start();
   waitForPuzzle();
@@ -92,6 +95,9 @@ TEST_F(ScreensInGame, MenuItemsCloseTheMenuThenOpenTheirScreen) {
       tapCentreOf(*question->playButton());
     } else if (auto paused = overlay()) {
       tapCentreOf(*paused->lastButt());
+    } else if (auto scores = std::dynamic_pointer_cast<NewHighScore>(host->find("root/lexmoor/highScore"));
+               scores && scores->stage()) {
+      tapCentreOf(*scores->backButton);
     }
     host->advance(1000);
   }
