@@ -6,10 +6,12 @@
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/MP3Player.h"
 #include "facebookScore/NewHighScore.h"
+#include "facebookScore/RegHighScore.h"
 #include "games/lexmoor/CalcWindow.h"
 #include "games/lexmoor/Interstitial.h"
 #include "games/lexmoor/NewGameScreen.h"
 #include "games/lexmoor/RateScreen.h"
+#include "games/lexmoor/results/ResultsDialog.h"
 #include "games/lexmoor/info/HelpScreen.h"
 #include "games/lexmoor/context/Explanation.h"
 #include "games/lexmoor/context/GestureArm.h"
@@ -58,6 +60,7 @@ Lexmoor::Lexmoor(double designWidth, double designHeight, std::shared_ptr<rt::Di
   finishedGame = false;
   specialLanguage.clear();
   r2LeftConsider = false;
+  RegHighScore::resetRun();
 }
 
 Lexmoor::~Lexmoor() = default;
@@ -234,8 +237,11 @@ void Lexmoor::showSettings() {
   showOnDimmer(settings_, 0.3, 1.3);
 }
 void Lexmoor::showStatistics(rt::Event*) { showOnDimmer(stasi, 0.3, 1.3); }
-// The high-score screen is not in the game yet: this opens it.
-void Lexmoor::showHighScore() {}
+void Lexmoor::showHighScore() {
+  if (facebookScore->parent() == this) return;
+  AlphaFade::stop(*fader);
+  showOnDimmer(facebookScore, 0.2, 1.3);
+}
 
 void Lexmoor::mainScreen(bool noFade) {
   menuStatus = "mainScreen";
@@ -525,10 +531,29 @@ void Lexmoor::gameEnd(rt::Event*) {
   fader->setAlpha(0);
   onTop(fader);
   auto tween = fadeDimmer(fader, 0.9, 1.5, false);
-  tween->addEventListener(rt::Tween::MOTION_FINISH, [this](rt::Event&) {
-    // The results dialog opens here once it exists; until then the next puzzle follows.
-    replay();
+  tween->addEventListener(rt::Tween::MOTION_FINISH, [this](rt::Event&) { showResults(); });
+}
+
+// A new results dialog for each finished puzzle, dropped when it leaves the display.
+void Lexmoor::showResults() {
+  if (results_) {
+    auto old = std::move(results_);
+    old->removeEventListeners(ResultsDialog::RESULTS_DONE);
+    if (auto* p = old->parent()) p->removeChild(old.get());
+    old->dispose();
+  }
+  results_ = std::make_shared<ResultsDialog>(*this);
+  results_->addEventListener(ResultsDialog::RESULTS_DONE, [this](rt::Event&) {
+    if (!results_) return;
+    auto gone = std::move(results_);
+    gone->removeEventListeners(ResultsDialog::RESULTS_DONE);
+    gone->dispose();
   });
+  results_->setScaleX(1.3);
+  results_->setScaleY(1.3);
+  results_->setX(designWidth_ / 2);
+  results_->setY(designHeight_ / 2);
+  onTop(results_);
 }
 
 void Lexmoor::replay() {

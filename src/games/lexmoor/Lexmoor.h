@@ -22,6 +22,7 @@ class GestureArm;
 class HelpScreen;
 class NewGameScreen;
 class RateScreen;
+class ResultsDialog;
 class MainContextMenu;
 class OverBlur;
 class Interstitial;
@@ -131,6 +132,7 @@ class Lexmoor : public rt::MovieClip {
   template <typename Dialog>
   void openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closingEvent, double fadeSeconds, double scale);
   void endTutorial();
+  void showResults();
 
   double designWidth_, designHeight_;
   std::shared_ptr<rt::DisplayObjectContainer> keepOnTop_;
@@ -145,6 +147,7 @@ class Lexmoor : public rt::MovieClip {
   rt::ListenerId tutorialTap_ = 0;
   std::shared_ptr<NewGameScreen> newGameScreen_;
   std::shared_ptr<RateScreen> rateScreen_;
+  std::shared_ptr<ResultsDialog> results_;
   std::shared_ptr<HelpScreen> helpScreen_;
   std::shared_ptr<Interstitial> interstitial_;
   std::shared_ptr<rt::Sprite> puzzleView_;

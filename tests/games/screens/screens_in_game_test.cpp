@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/buttons/BackButton.h"
+#include "facebookScore/NewHighScore.h"
+
+#include "common/ui/buttons/BackButton.h"
 #include "common/ui/buttons/SubmitButton.h"
 #include "games/lexmoor/NewGameScreen.h"
 #include "games/lexmoor/Settings.h"
@@ -69,8 +72,7 @@ TEST_F(ScreensInGame, MenuItemsCloseTheMenuThenOpenTheirScreen) {
                         {"pause_mc", true, "overblur"},
                         {"statistics_mc", true, "statistics"},
                         {"settings_mc", false, "settingsScreen"},
-                        // Screens of later work: the menu just closes.
-                        {"highscore_mc", false, "mainScreen"}};
+                        {"highscore_mc", false, "highScore"}};
   start();
   waitForPuzzle();
   startPlaying();
@@ -97,6 +99,9 @@ TEST_F(ScreensInGame, MenuItemsCloseTheMenuThenOpenTheirScreen) {
       tapCentreOf(*host->find("root/lexmoor/settings/back_mc"));
     } else if (auto paused = overlay()) {
       tapCentreOf(*paused->lastButt());
+    } else if (auto scores = std::dynamic_pointer_cast<NewHighScore>(host->find("root/lexmoor/highScore"));
+               scores && scores->stage()) {
+      tapCentreOf(*scores->backButton);
     }
     host->advance(1000);
   }
