@@ -265,6 +265,9 @@ std::shared_ptr<rt::DisplayObjectContainer> buildBannerScene(int width, int heig
   test::pumpUntil([] { return SmaatoProvider::myUserAgent.has_value(); });
   rt::Scheduler::instance().advance(SmaatoProvider::kFirstCheckMs + 100);
   test::pumpUntil([&] { return provider->thePic() != nullptr; });
+  return root;
+}
+
 // The classic widgets, which no screen of the game builds: two cell lists (one scrolling, one
 // that fits), combo faces and radio buttons, at twice their size.
 std::shared_ptr<rt::DisplayObjectContainer> buildClassicWidgets(int width, int height) {
