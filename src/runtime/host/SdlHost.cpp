@@ -37,9 +37,23 @@ constexpr int kDesignWidth = 640, kDesignHeight = 1136;
 int initVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
+  // Without a display SDL falls back on a driver that shows nothing, and the game would seem to hang.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string why = SdlHost::refusal(driver ? driver : "", SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr);
+  if (!why.empty()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error(why);
+  }
   return 0;
 }
 }  // namespace
+
+std::string SdlHost::refusal(const std::string& driver, bool requested) {
+  if (requested || (driver != "offscreen" && driver != "dummy")) return {};
+  return "no display to open the window on (SDL could only start its '" + driver +
+         "' video driver, which shows nothing); run it in a desktop session, or set SDL_VIDEODRIVER to ask for '" +
+         driver + "' on purpose";
+}
 
 void SdlHost::defaultWindowSize(int& width, int& height) {
   width = kDesignWidth, height = kDesignHeight;

@@ -19,6 +19,9 @@ class SdlHost : public Host {
   ~SdlHost() override;
 
   static void defaultWindowSize(int& width, int& height);
+  // Why a video driver that SDL picked must not be used: one that shows nothing was not asked
+  // for (SDL_VIDEODRIVER). Empty when it may be used.
+  static std::string refusal(const std::string& driver, bool requested);
 
   // Runs until the window closes; answers the process exit code.
   int run();
