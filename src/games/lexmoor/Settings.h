@@ -71,8 +71,6 @@ class Settings : public rt::Sprite {
   // What the audio dialog needs of the game: its texts by the interface language, the screen
   // state while it is shown.
   static AudioDialog::Owner audioDialogOwner(rt::EventDispatcher& controller);
-  // Built with the store; it holds the music player and the stored volumes.
-  const std::shared_ptr<AudioDialog>& audioDialog() const { return audioDialog_; }
 
  protected:
   std::weak_ptr<rt::EventDispatcher> controller_;  // the controller owns this object
@@ -87,7 +85,7 @@ class Settings : public rt::Sprite {
   void repairVocabularyChoice();
 
   std::shared_ptr<rt::SharedObject> special_;
-  std::shared_ptr<AudioDialog> audioDialog_;
+  std::shared_ptr<AudioDialog> audioDialog_;  // built with the store: the music player and the stored volumes
   std::map<std::string, std::string> themeKeys_;   // "Jungle-de" -> index
   std::map<std::string, std::string> themeIndex_;  // "3" -> index of the key table entry
 };
