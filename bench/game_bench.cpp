@@ -8,6 +8,12 @@
 #include "runtime/store/SharedObject.h"
 #include "runtime/trace/Trace.h"
 
+// Memory, Release build, the tall class while playing:
+// - headless (these benchmarks, residentKB): about 78 MB resident while a finger drags;
+// - the window, under Xvfb with --size 640x1136 after a few drags (/proc/PID/status VmRSS,
+//   /proc/PID/smaps_rollup): about 98 MB resident, of it 61 to 63 MB private (2 to 6 MB clean,
+//   57 to 59 MB dirty). Before the window drew into its own surface it loaded SDL's GL renderer (Mesa, 57 MB
+//   of LLVM under a software display): 199 MB resident, 121 MB private.
 namespace {
 using lexmoor::test::GameScenario;
 

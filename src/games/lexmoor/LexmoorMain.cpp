@@ -10,6 +10,7 @@
 #include "runtime/art/Symbols.h"
 #include "runtime/device/NativeApplication.h"
 #include "runtime/display/Stage.h"
+#include "runtime/time/Scheduler.h"
 #include "runtime/time/Timer.h"
 
 namespace lexmoor {
@@ -90,9 +91,24 @@ void LexmoorMain::finishTween() {
     (*splash)->stop();
     if ((*splash)->parent() == this) removeChild(*splash);
   }
+  releaseSplashes();
   controller_->setX(0);
   controller_->setY(0);
   finalInit();
+}
+
+// The splash is shown once a run. This runs inside the splash's own frame script, so the clips
+// go at the next frame, once that script has returned.
+void LexmoorMain::releaseSplashes() {
+  auto gone = std::make_shared<std::vector<std::shared_ptr<rt::MovieClip>>>();
+  gone->push_back(std::move(splash1_));
+  gone->push_back(std::move(splash2_));
+  auto& scheduler = rt::Scheduler::instance();
+  auto id = std::make_shared<rt::ListenerId>(0);
+  *id = scheduler.addFrameListener([id, gone, generation = scheduler.generation()] {
+    gone->clear();
+    if (rt::Scheduler::instance().generation() == generation) rt::Scheduler::instance().removeFrameListener(*id);
+  });
 }
 
 void LexmoorMain::finalInit() {

@@ -38,6 +38,7 @@ class LexmoorMain : public rt::Sprite {
   void resize();
   void layoutSplash(rt::MovieClip& splash) const;
   void finishTween();
+  void releaseSplashes();
   void finalInit();
 
   std::shared_ptr<rt::MovieClip> splash1_, splash2_;

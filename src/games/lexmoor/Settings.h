@@ -75,7 +75,8 @@ class Settings : public rt::Sprite {
   // What the audio dialog needs of the game: its texts by the interface language, the screen
   // state while it is shown.
   static AudioDialog::Owner audioDialogOwner(rt::EventDispatcher& controller);
-  // Built with the store; it holds the music player and the stored volumes.
+  // Built with the store; it holds the music player and the stored volumes. The settings
+  // screen's audio row opens it.
   const std::shared_ptr<AudioDialog>& audioDialog() const { return audioDialog_; }
 
   // The screen's content and chains, built once the controller exists.

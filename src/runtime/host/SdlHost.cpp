@@ -37,9 +37,23 @@ constexpr int kDesignWidth = 640, kDesignHeight = 1136;
 int initVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start the window system: ") + SDL_GetError());
+  // Without a display SDL falls back on a driver that shows nothing, and the game would seem to hang.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string why = SdlHost::refusal(driver ? driver : "", SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr);
+  if (!why.empty()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error(why);
+  }
   return 0;
 }
 }  // namespace
+
+std::string SdlHost::refusal(const std::string& driver, bool requested) {
+  if (requested || (driver != "offscreen" && driver != "dummy")) return {};
+  return "no display to open the window on (SDL could only start its '" + driver +
+         "' video driver, which shows nothing); run it in a desktop session, or set SDL_VIDEODRIVER to ask for '" +
+         driver + "' on purpose";
+}
 
 void SdlHost::defaultWindowSize(int& width, int& height) {
   width = kDesignWidth, height = kDesignHeight;
@@ -59,18 +73,14 @@ SdlHost::SdlHost(int width, int height, const std::string& title)
   }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
   if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
-  // Cairo's RGB24 / ARGB32 is one native-endian 32-bit word per pixel, as SDL's ARGB8888.
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (!texture_) throw std::runtime_error(std::string("cannot make the window's texture: ") + SDL_GetError());
+  // The stage is drawn by Cairo already: copying it into the window's own pixels needs no GL
+  // stack, which SDL would otherwise load for its texture-backed window surface.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!SDL_GetWindowSurface(window_)) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
   trace("window ", width, "x", height);
 }
 
 SdlHost::~SdlHost() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -136,14 +146,21 @@ void SdlHost::handle(const SDL_Event& e) {
 
 void SdlHost::present(bool redrawn) {
   if (!image_.surface()) return;
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (!window) return;
   if (redrawn) {
     cairo_surface_t* s = image_.surface();
-    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+    // Cairo's RGB24 is one native-endian 32-bit word per pixel, as SDL's RGB888; the blit
+    // converts where the window wants another layout.
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
+        cairo_image_surface_get_data(s), cairo_image_surface_get_width(s), cairo_image_surface_get_height(s), 32,
+        cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_RGB888);
+    if (!frame) return;
+    SDL_BlitSurface(frame, nullptr, window, nullptr);
+    SDL_FreeSurface(frame);
     ++uploads_;
   }
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  SDL_UpdateWindowSurface(window_);
 }
 
 bool SdlHost::pump() {

@@ -11,7 +11,7 @@ namespace rt {
 // The desktop window standing in for the phone's screen. Window pixels are stage pixels. The left
 // mouse button is the finger, Esc the back key, F1 the menu key; losing focus or minimising
 // deactivates, regaining it activates; closing the window (or SIGTERM) deactivates and then ends
-// the loop cleanly. An unchanged stage is neither redrawn nor uploaded.
+// the loop cleanly. An unchanged stage is neither redrawn nor copied into the window.
 class SdlHost : public Host {
  public:
   // Width and height 0 pick the tall phone shape (640 x 1136) scaled to fit the screen.
@@ -19,6 +19,9 @@ class SdlHost : public Host {
   ~SdlHost() override;
 
   static void defaultWindowSize(int& width, int& height);
+  // Why a video driver that SDL picked must not be used: one that shows nothing was not asked
+  // for (SDL_VIDEODRIVER). Empty when it may be used.
+  static std::string refusal(const std::string& driver, bool requested);
 
   // Runs until the window closes; answers the process exit code.
   int run();
@@ -35,8 +38,6 @@ class SdlHost : public Host {
   void quit();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   StageRenderer image_;
   bool quit_ = false;
   long uploads_ = 0;

@@ -95,6 +95,10 @@ TEST_F(GameScenario, TheGameTakesTheStoredVolumesForItsEffectsAndMusic) {
   host->drag(a.x, a.y, b.x, b.y, 300);
   ASSERT_TRUE(AudioDialog::woosh->channel());
   EXPECT_DOUBLE_EQ(AudioDialog::woosh->channel()->soundTransform().volume, 0.25);
+  game().pauseIt();
+  EXPECT_FALSE(musicPlays()) << "a pause silences it";
+  startPlaying();
+  EXPECT_TRUE(musicPlays()) << "\"Continue\" brings it back";
   AudioDialog::setMusicVolume(0.5);
   EXPECT_EQ(stored(AudioDialog::STORE_NAME), json::array({500, 250}));
   restart();

@@ -75,6 +75,18 @@ INSTANTIATE_TEST_SUITE_P(Classes, FirstStart,
                                            ScreenClass{640, 1136, 1136, 10}),
                          [](const auto& info) { return std::to_string(int(info.param.design)); });
 
+TEST_F(GameScenario, TheSplashIsLetGoOnceThePuzzleIsBuilt) {
+  start();
+  host->advance(1120);
+  std::vector<std::weak_ptr<rt::DisplayObject>> splashes;
+  const auto root = std::dynamic_pointer_cast<LexmoorMain>(host->stage().getChildAt(0));
+  for (const auto& child : root->children()) splashes.push_back(child);
+  ASSERT_EQ(splashes.size(), 2u) << "the portrait and the landscape splash";
+  waitForPuzzle();
+  host->frames(1);
+  for (const auto& splash : splashes) EXPECT_TRUE(splash.expired());
+}
+
 TEST_F(GameScenario, EveryWordFoundEndsThePuzzleOnceAndTheNextFollows) {
   start();
   waitForPuzzle();

@@ -148,3 +148,48 @@ TEST_F(SdlHostTest, TypingReachesTheFocusedInputField) {
   EXPECT_EQ(field->text(), "Moo");
 }
 }  // namespace
+
+namespace {
+TEST(SdlHostDriver, ADriverThatShowsNothingIsUsedOnlyWhenAskedFor) {
+  struct Case {
+    const char* driver;
+    bool requested, refused;
+  } cases[] = {
+      {"offscreen", false, true}, {"dummy", false, true}, {"offscreen", true, false},
+      {"dummy", true, false},     {"x11", false, false},  {"wayland", false, false},
+  };
+  for (const auto& c : cases) {
+    const std::string why = rt::SdlHost::refusal(c.driver, c.requested);
+    EXPECT_EQ(!why.empty(), c.refused) << c.driver << (c.requested ? " asked for" : "");
+    if (c.refused) {
+      EXPECT_NE(why.find("SDL_VIDEODRIVER"), std::string::npos) << "the message says how to ask for it";
+    }
+  }
+}
+
+// Without a display and without asking, SDL falls back on its offscreen driver: the host says so
+// instead of running a window nobody sees.
+TEST(SdlHostDriver, WithoutADisplayTheHostRefusesToStart) {
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  std::vector<std::pair<std::string, std::string>> saved;
+  for (const char* name : names)
+    if (const char* v = std::getenv(name)) saved.emplace_back(name, v);
+  for (const char* name : names) unsetenv(name);
+  std::string driver;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  std::string message;
+  if (driver == "offscreen") {
+    try {
+      rt::SdlHost host(200, 300, "test");
+    } catch (const std::exception& e) {
+      message = e.what();
+    }
+  }
+  for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+  if (driver != "offscreen") GTEST_SKIP() << "this machine starts '" << driver << "' without a display";
+  EXPECT_NE(message.find("no display"), std::string::npos) << message;
+}
+}  // namespace
