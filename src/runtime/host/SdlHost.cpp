@@ -81,6 +81,7 @@ SdlHost::SdlHost(int width, int height, const std::string& title)
 }
 
 SdlHost::~SdlHost() {
+  if (cursor_) SDL_FreeCursor(cursor_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -169,7 +170,18 @@ bool SdlHost::pump() {
   if (quit_) return false;
   Scheduler::instance().step();
   if (image_.update(*stage_)) present(true);
+  showCursor();
   return true;
+}
+
+// The pointer takes the look the game asks for (a hand over a link), once per change.
+void SdlHost::showCursor() {
+  const MouseCursor wanted = Mouse::cursor();
+  if (wanted == shownCursor_) return;
+  shownCursor_ = wanted;
+  if (cursor_) SDL_FreeCursor(cursor_);
+  cursor_ = SDL_CreateSystemCursor(wanted == MouseCursor::Auto ? SDL_SYSTEM_CURSOR_ARROW : SDL_SYSTEM_CURSOR_HAND);
+  if (cursor_) SDL_SetCursor(cursor_);
 }
 
 int SdlHost::run() {

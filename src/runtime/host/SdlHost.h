@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "runtime/display/Mouse.h"
 #include "runtime/host/Host.h"
 #include "runtime/host/StageRenderer.h"
 
@@ -36,8 +37,11 @@ class SdlHost : public Host {
   void handle(const SDL_Event& e);
   void present(bool redrawn);
   void quit();
+  void showCursor();
 
   SDL_Window* window_ = nullptr;
+  SDL_Cursor* cursor_ = nullptr;
+  MouseCursor shownCursor_ = MouseCursor::Auto;
   StageRenderer image_;
   bool quit_ = false;
   long uploads_ = 0;
