@@ -14,6 +14,9 @@
 //   /proc/PID/smaps_rollup): about 98 MB resident, of it 61 to 63 MB private (2 to 6 MB clean,
 //   57 to 59 MB dirty). Before the window drew into its own surface it loaded SDL's GL renderer (Mesa, 57 MB
 //   of LLVM under a software display): 199 MB resident, 121 MB private.
+// - the window once every screen is built at start-up (statistics and information screens with
+//   their charts, settings, high scores, charity), measured the same way: 146 MB resident, of it
+//   107 MB private (2 MB clean, 105 MB dirty).
 namespace {
 using lexmoor::test::GameScenario;
 
