@@ -8,6 +8,7 @@
 #include "common/ui/buttons/NewButton.h"
 #include "doubles/NetworkPump.h"
 #include "doubles/ScoreServerDouble.h"
+#include "facebookScore/ScoreServerSetup.h"
 #include "facebookScore/HiscoreElement.h"
 #include "facebookScore/HiscoreLine.h"
 #include "facebookScore/Ip2Flag.h"
@@ -128,9 +129,7 @@ class HighScorePages : public ScreenFixture {
     rt::Config::instance().resetToBuiltIns();
     constructController = false;
     ScreenFixture::SetUp();
-    server.useAsScoreServer();
-    rt::Config::instance().set("key_check", "Ab12Cd34");
-    server.answer("check?", "code=" + rt::UrlCoding::escape("QVmpxF5NqKHNGkWAjohsUQ=="));  // "x7o4412o99"
+    useScoreDouble(server);
     server.answer("readscoreNew?", "cant=1&altName0=Ann&score0=900&time0=8.5&ip0=de&position=0");
     server.answer("writeresults?", "name=Tom&score=846563&time=83.4");
     SmaatoProvider::countryCode = "de";
