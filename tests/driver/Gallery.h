@@ -11,5 +11,7 @@ namespace lexmoor::scenario {
 std::shared_ptr<rt::DisplayObjectContainer> buildGallery(int width, int height);
 // The audio dialog over its dimmer, as the settings screen shows it.
 std::shared_ptr<rt::DisplayObjectContainer> buildAudioDialogScene(int width, int height);
+// The single-page high-score dialog with a few local results and the clear menu beneath it.
+std::shared_ptr<rt::DisplayObjectContainer> buildSingleHighScoreScene(int width, int height);
 
 }  // namespace lexmoor::scenario

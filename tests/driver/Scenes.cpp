@@ -16,6 +16,7 @@ const std::map<std::string, Builder>& scenes() {
   static const std::map<std::string, Builder> table = {
       {"gallery", buildGallery},
       {"audio-dialog", buildAudioDialogScene},
+      {"single-high-score", buildSingleHighScoreScene},
   };
   return table;
 }
