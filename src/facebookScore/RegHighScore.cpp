@@ -571,9 +571,10 @@ void RegHighScore::followBanner() {
   if (!stage() || !scrollBox || scrollBox->parent() != this) return;
   const double top = scrollBox->y(), bottom = top + scrollBox->height(), h = banner_->height();
   if (bannerCorr_) {
-    const rt::Point at = globalToLocal(bannerCorr_->localToGlobal({0, 0}));
-    if (at.y >= top - 1.8 * h && at.y <= bottom + 1.8 * h) {
-      banner_->setY(at.y);
+    // From the row's place, not its clip: rows out of view are not laid out.
+    const double at = (bannerCorr_->number() - 1) * bannerCorr_->height() - scrollBox->getTrueScroll() + top;
+    if (at >= top - 1.8 * h && at <= bottom + 1.8 * h) {
+      banner_->setY(at);
     } else {
       bannerCorr_ = nullptr;
     }

@@ -5,6 +5,7 @@
 #include "facebookScore/HiscoreElementMarked.h"
 #include "facebookScore/NewHighScore.h"
 #include "facebookScore/RegHighScore.h"
+#include "games/lexmoor/Settings.h"
 #include "games/screens/ScreenFixture.h"
 #include "runtime/config/Config.h"
 #include "runtime/display/MovieClip.h"
@@ -144,6 +145,45 @@ TEST_F(HandshakeTakeOver, OnlyAnUpToDateMarkerLetsASavedPairBeTakenOver) {
     EXPECT_EQ(RegHighScore::ip.has_value(), c.takenOver) << c.name;
     EXPECT_EQ(storedState("updatesHigh"), five) << c.name;
   }
+}
+
+}  // namespace
+}  // namespace lexmoor::test
+
+namespace lexmoor::test {
+namespace {
+
+class BannerFollow : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    rt::Config::instance().resetToBuiltIns();
+    constructController = false;
+    ScreenFixture::SetUp();
+    store("lexmoorVantorEasyv2", entries(30));
+    sp->construct();
+    layer->addChild(sp);
+    advance(3000);
+  }
+};
+
+TEST_F(BannerFollow, TheBannerCoversTheOwnRowAndRestsAtAnEdgeWhenItIsScrolledAway) {
+  Settings::difficulty = "0";
+  auto& page = sp->highScore()->page(0);
+  page.add("me", 995.5, 3, 10);  // place 6
+  sp->showHighScore();
+  advance(200);
+  auto banner = page.banner();
+  ASSERT_EQ(banner->alpha(), 1);
+  ASSERT_NE(page.getBannerCorr(), nullptr);
+  const double rowY = page.globalToLocal(page.getBannerCorr()->localToGlobal({0, 0})).y;
+  EXPECT_DOUBLE_EQ(banner->y(), rowY) << "over its row";
+
+  for (double y = 0; y <= 600; y += 10) {  // a finger's scroll, frame by frame
+    RegHighScore::scrollBox->overrideScollY(y);
+    advance(17);
+  }
+  EXPECT_EQ(page.getBannerCorr(), nullptr) << "far out of view the row lets the banner go";
+  EXPECT_DOUBLE_EQ(banner->y(), RegHighScore::scrollBox->y() - 4) << "resting at the top edge";
 }
 
 }  // namespace
