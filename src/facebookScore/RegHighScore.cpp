@@ -154,12 +154,14 @@ RegHighScore::ListAnswer RegHighScore::parseList(const rt::URLVariables& vars, c
   if (auto position = vars.get("position")) {
     char* end = nullptr;
     const double p = std::strtod(position->c_str(), &end);
-    if (!position->empty() && end == position->c_str() + position->size()) answer.position = p;
+    // "inf" is no place: the rounding of places would never end on it.
+    if (!position->empty() && end == position->c_str() + position->size() && std::isfinite(p)) answer.position = p;
   }
   return answer;
 }
 
 double RegHighScore::roundedPlace(double place) {
+  if (!std::isfinite(place)) return place;
   double unit = 10, v = place;
   while (v > 1000) {
     v /= 10;

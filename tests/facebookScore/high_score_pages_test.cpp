@@ -63,6 +63,7 @@ TEST(HighScoreLists, ListAnswersReadTheirEntriesAndPosition) {
       {"without cant", "altName0=Ann&score0=900&time0=8.5&position=0", 0, false, 0},
       {"without position", "cant=1&altName0=Ann&score0=900&time0=8.5", 1, false, NAN},
       {"count beyond the entries", "cant=5&altName0=Ann&score0=900&time0=8.5&position=x", 1, false, NAN},
+      {"an endless position", "cant=1&altName0=Ann&score0=900&time0=8.5&position=inf", 1, false, NAN},
   };
   for (const Case& c : cases) {
     const auto vars = rt::URLVariables::parse(c.body);
