@@ -29,21 +29,6 @@
 
 namespace lexmoor {
 
-namespace {
-// A kit button in the place the art marks for it, at the place's position and size.
-template <typename T>
-std::shared_ptr<T> placed(rt::MovieClip& art, const std::string& name) {
-  auto place = art.getChildByName(name);
-  if (!place) return nullptr;
-  auto button = std::make_shared<T>();
-  const double sx = place->scaleX(), sy = place->scaleY();
-  EditorArt::replace(art, name, button);
-  button->setScaleX(sx);
-  button->setScaleY(sy);
-  return button;
-}
-}  // namespace
-
 const nlohmann::json NewHighScore::dialogTexts = {
     {"de",
      {"High Scores", {"Lokal", "Online"}, {"Spieler", "Score", "Zeit"}, "Lokal", "Online 24Std",
@@ -96,16 +81,16 @@ NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {
   art->gotoAndStop(tall ? 2 : 1);
   while (art->numChildren() > 0) addChild(art->getChildAt(0));
 
-  localButton = placed<NewButton>(*this, "local_mc" + s);
-  onlineButton = placed<NewButton>(*this, "online_mc" + s);
-  prevButton = placed<NewButton>(*this, "prev_mc" + s);
-  nextButton = placed<NewButton>(*this, "next_mc" + s);
-  socialButton = placed<NewButton>(*this, "facebook_mc" + s);
-  usersButton = placed<NewButton>(*this, "users_mc" + s);
-  cancelButton = placed<NewButton>(*this, "cancel_mc" + s);
-  lastScoresButton = placed<NewButton>(*this, "lastScores_mc" + s);
-  backButton = placed<BackButton>(*this, "back_mc" + s);
-  facebookLog = placed<AltButton>(*this, "facebookLogin" + s);
+  localButton = EditorArt::place<NewButton>(*this, "local_mc" + s);
+  onlineButton = EditorArt::place<NewButton>(*this, "online_mc" + s);
+  prevButton = EditorArt::place<NewButton>(*this, "prev_mc" + s);
+  nextButton = EditorArt::place<NewButton>(*this, "next_mc" + s);
+  socialButton = EditorArt::place<NewButton>(*this, "facebook_mc" + s);
+  usersButton = EditorArt::place<NewButton>(*this, "users_mc" + s);
+  cancelButton = EditorArt::place<NewButton>(*this, "cancel_mc" + s);
+  lastScoresButton = EditorArt::place<NewButton>(*this, "lastScores_mc" + s);
+  backButton = EditorArt::place<BackButton>(*this, "back_mc" + s);
+  facebookLog = EditorArt::place<AltButton>(*this, "facebookLogin" + s);
   content = EditorArt::clip(*this, "mycontent" + s);
   for (const auto& b : {usersButton, cancelButton, lastScoresButton})
     if (b) b->setVisible(false);
@@ -351,19 +336,12 @@ void NewHighScore::showme() {
     gotoRegular();
   }
   Lexmoor::menuStatus = "highScore";
-  if (auto* st = stage()) {
-    keyStage_ = st;
-    keyListeners_.push_back(st->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& e) { onKey(e, true); }));
-    keyListeners_.push_back(st->addEventListener(rt::KeyboardEvent::KEY_UP, [this](rt::Event& e) { onKey(e, false); }));
-  }
+  if (auto* st = stage()) keys_.listen(*st, [this](rt::Event& e, bool) { if (takeBackKey(e)) done(); });
   AlphaFade::to(shared_from_this(), 1, 0.1);
 }
 
 void NewHighScore::hideme() {
-  if (keyStage_)
-    for (auto id : keyListeners_) keyStage_->removeEventListener(id);
-  keyListeners_.clear();
-  keyStage_ = nullptr;
+  keys_.clear();
   StopwatchAccess::resume(controller_);
   if (activation_) rt::NativeApplication::instance().removeEventListener(activation_);
   activation_ = 0;
@@ -374,17 +352,15 @@ void NewHighScore::focusIn() {
   if (isFacebook) gotoFacebook();
 }
 
-void NewHighScore::onKey(rt::Event& event, bool down) {
+bool NewHighScore::takeBackKey(rt::Event& event) {
   auto& key = static_cast<rt::KeyboardEvent&>(event);
-  if (key.keyCode != rt::Keyboard::BACK && key.keyCode != rt::TextEditKeys::LEFT) return;
-  if (Lexmoor::menuStatus != "highScore") return;
+  if (key.keyCode != rt::Keyboard::BACK && key.keyCode != rt::TextEditKeys::LEFT) return false;
+  if (Lexmoor::menuStatus != "highScore") return false;
   key.preventDefault();
   key.stopImmediatePropagation();
-  // A lone key-up closes the dialog too: the next back key would find the game in play with the
-  // dialog still standing.
-  (void)down;
+  // Either edge closes, once: a lone key-up must not leave the dialog deaf to the next back key.
   Lexmoor::menuStatus = "inGame";
-  done();
+  return true;
 }
 
 void NewHighScore::done() {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/ui/StageKeys.h"
 #include "runtime/display/MovieClip.h"
 
 namespace rt {
@@ -58,6 +59,9 @@ class NewHighScore : public rt::MovieClip {
   void showOldScore();
   void done();
   void focusIn();
+  // The back or left-arrow key while the high scores are shown, either edge: consumed, and the
+  // state left for play; the caller closes its dialog.
+  static bool takeBackKey(rt::Event& event);
 
   // The page header each page draws for itself, and the list chosen (Online when true).
   std::shared_ptr<rt::MovieClip> content;
@@ -78,7 +82,6 @@ class NewHighScore : public rt::MovieClip {
  private:
   void showme();
   void hideme();
-  void onKey(rt::Event& event, bool down);
   void afterDifficultyChange();
   void putOnTop(const std::shared_ptr<rt::DisplayObject>& child);
   void flattenArt();
@@ -87,8 +90,7 @@ class NewHighScore : public rt::MovieClip {
   Lexmoor& controller_;
   std::shared_ptr<rt::BitmapData> backgroundPixels_;
   std::shared_ptr<rt::Bitmap> background_;
-  rt::Stage* keyStage_ = nullptr;
-  std::vector<rt::ListenerId> keyListeners_;
+  StageKeys keys_;
   rt::ListenerId activation_ = 0;
   bool errorReload = false;
   bool closing_ = false;

@@ -35,23 +35,9 @@ namespace lexmoor {
 namespace {
 using json = nlohmann::json;
 
-json stateOf(const std::shared_ptr<rt::SharedObject>& object) {
-  return object->data.contains("state") ? object->data["state"] : json();
-}
-
-void writeState(const std::shared_ptr<rt::SharedObject>& object, const json& state) {
-  object->data["state"] = state;
-  object->flush();
-}
-
 // A stored entry the lists can show: a name and a finite score first.
 bool usableEntry(const json& e) {
   return e.is_array() && e.size() >= 4 && e[0].is_string() && e[1].is_number() && std::isfinite(e[1].get<double>());
-}
-
-std::string numberText(const json& v) {
-  if (v.is_number()) return rt::shortestDecimal(v.get<double>());
-  return v.is_string() ? v.get<std::string>() : std::string();
 }
 
 double scoreOf(const json& e) { return e.is_array() && e.size() > 1 && e[1].is_number() ? e[1].get<double>() : 0; }
@@ -73,6 +59,56 @@ int firstScreenRows() { return LexmoorMain::isIPHONE5 ? 13 : 11; }
 }  // namespace
 
 // ---- what the requests and the lists rest on ----
+
+json RegHighScore::stateOf(const std::shared_ptr<rt::SharedObject>& object) {
+  return object->data.contains("state") ? object->data["state"] : json();
+}
+
+void RegHighScore::writeState(const std::shared_ptr<rt::SharedObject>& object, const json& state) {
+  object->data["state"] = state;
+  object->flush();
+}
+
+std::string RegHighScore::valueText(const json& v) {
+  if (v.is_number()) return rt::shortestDecimal(v.get<double>());
+  return v.is_string() ? v.get<std::string>() : std::string();
+}
+
+std::string RegHighScore::listText(const std::string& id, const std::string& code, const std::string& objname,
+                                   const json& own) {
+  ParameterText text;
+  text.addEscaped("ip", id).addEscaped("theID", objname).addEscaped("code", listProof(code, objname));
+  if (own.is_array() && own.size() >= 3)
+    text.addEscaped("findName", valueText(own[0]))
+        .addEscaped("findScore", valueText(own[1]))
+        .addEscaped("findTime", valueText(own[2]))
+        .addEscaped("findIP", id);
+  return text.text();
+}
+
+std::string RegHighScore::writeText(const std::string& id, const std::string& code, const std::string& objname,
+                                    const json& entry) {
+  const std::string score = rt::shortestDecimal(entry[1].get<double>());
+  ParameterText text;
+  text.addEscaped("clicks", valueText(entry[2]))
+      .addEscaped("code", writeProof(code, score, objname))
+      .addEscaped("name", entry[0].get<std::string>())
+      .addEscaped("timePlayed", valueText(entry[3]))
+      .addEscaped("score", score)
+      .addEscaped("ip", id)
+      .addEscaped("theID", objname)
+      .addEscaped("myIP", SmaatoProvider::countryCode.value_or("non"));
+  return text.text();
+}
+
+std::optional<json> RegHighScore::writtenEntry(const rt::URLVariables& answer) {
+  auto name = answer.get("name");
+  auto score = answer.get("score");
+  auto time = answer.get("time");
+  if (!name || !score || !time) return std::nullopt;
+  const double s = std::strtod(score->c_str(), nullptr);
+  return json::array({*name, std::isfinite(s) ? s : 0.0, *time, -1, SmaatoProvider::countryCode.value_or("non")});
+}
 
 std::optional<std::string> RegHighScore::identifierOf(const std::string& code) {
   const auto first = code.find('o');
@@ -118,12 +154,14 @@ RegHighScore::ListAnswer RegHighScore::parseList(const rt::URLVariables& vars, c
   if (auto position = vars.get("position")) {
     char* end = nullptr;
     const double p = std::strtod(position->c_str(), &end);
-    if (!position->empty() && end == position->c_str() + position->size()) answer.position = p;
+    // "inf" is no place: the rounding of places would never end on it.
+    if (!position->empty() && end == position->c_str() + position->size() && std::isfinite(p)) answer.position = p;
   }
   return answer;
 }
 
 double RegHighScore::roundedPlace(double place) {
+  if (!std::isfinite(place)) return place;
   double unit = 10, v = place;
   while (v > 1000) {
     v /= 10;
@@ -160,31 +198,20 @@ void RegHighScore::resetRun() {
 
 RegHighScore::RegHighScore(Lexmoor& sp, const std::string& difficultyName, NewHighScore& owner)
     : sp_(sp), owner_(owner), name_(difficultyName) {
-  if (auto content = owner_.content) {
-    const rt::Rectangle box = content->getBounds(content.get());
-    headerPixels_ = std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(box.width * 1.5 + 20)),
-                                                     static_cast<int>(std::ceil(box.height * 1.5 + 20)), true, 0);
-    header_ = std::make_shared<rt::Bitmap>(headerPixels_, true);
-    header_->setScaleX(1 / 1.5);
-    header_->setScaleY(1 / 1.5);
-    header_->setX(content->x() + box.x - 10 / 1.5);
-    header_->setY(content->y() + box.y - 10 / 1.5);
+  if (owner_.content) {
+    header_ = headerBitmap(*owner_.content, headerPixels_);
     addChild(header_);
   }
   sp_.addEventListener(Settings::NEW_LANGUAGE, [this](rt::Event& e) { refreshLanguage(&e); });
   indi = difficultyName == "Normal" ? 1 : difficultyName == "Hard" ? 2 : 0;
   objname = std::string(kEdition) + difficultyName;
-  const json stored = stateOf(rt::SharedObject::getLocal(objname + "v2"));
-  if (stored.is_array())
-    for (const auto& e : stored)
-      if (usableEntry(e)) list.push_back(e);
-  sortList(list);
+  list = loadList(objname + "v2");
   refreshLanguage();
 
   lastStory_ = rt::SharedObject::getLocal("lastStory" + objname);
   lastScore_ = rt::SharedObject::getLocal("lastScore" + objname);
   lastLocalScore_ = rt::SharedObject::getLocal("lastLocalScore" + objname);
-  takeOverHandshake();
+  takeOverSaved({tt, ip, lastDD, reset});
   const auto own = [](const json& v) { return v.is_array() && v.size() >= 4 && v[0].is_string() ? v : json(); };
   lastHighscore = own(stateOf(lastScore_));
   lastLocalHighscore = own(stateOf(lastLocalScore_));
@@ -216,26 +243,65 @@ RegHighScore::~RegHighScore() {
   if (HiscoreElement::reghiscore == this) HiscoreElement::reghiscore = nullptr;
 }
 
-void RegHighScore::takeOverHandshake() {
+void RegHighScore::takeOverSaved(const Handshake& h) {
   auto marker = rt::SharedObject::getLocal("updatesHigh");
   json versions = stateOf(marker);
   if (!versions.is_array()) {
-    reset = true;
+    h.reset = true;
     versions = json::array({true});
   }
   if (versions.size() < static_cast<std::size_t>(kMarkerVersion)) {
     while (versions.size() < static_cast<std::size_t>(kMarkerVersion)) versions.push_back(true);
-    reset = true;
+    h.reset = true;
   }
   writeState(marker, versions);
-  if (!lastDD.is_null() || reset) return;
-  lastDD = stateOf(rt::SharedObject::getLocal("lastSecret"));
+  if (!h.pair.is_null() || h.reset) return;
+  h.pair = stateOf(rt::SharedObject::getLocal("lastSecret"));
   // Only a pair of texts whose code yields an identifier is a handshake worth taking over.
-  if (lastDD.is_array() && lastDD.size() == 2 && lastDD[0].is_string() && lastDD[1].is_string() &&
-      !lastDD[0].get<std::string>().empty() && !lastDD[1].get<std::string>().empty()) {
-    tt = lastDD[0].get<std::string>();
-    ip = lastDD[1].get<std::string>();
+  const json& p = h.pair;
+  if (p.is_array() && p.size() == 2 && p[0].is_string() && p[1].is_string() && !p[0].get<std::string>().empty() &&
+      !p[1].get<std::string>().empty()) {
+    h.code = p[0].get<std::string>();
+    h.id = p[1].get<std::string>();
   }
+}
+
+std::string RegHighScore::handshakeText() {
+  // Its own random numbers: the game's seeded source decides the puzzles and stays untouched.
+  static std::mt19937_64 engine{std::random_device{}()};
+  const std::string nonce = std::to_string(rt::Scheduler::instance().clock().wallMs()) +
+                            std::to_string(engine() % 1000000000ULL);
+  ParameterText text;
+  text.addEscaped("word", rt::Config::instance().get("handshakeWord")).addEscaped("ip", nonce);
+  return text.text();
+}
+
+std::optional<std::pair<std::string, std::string>> RegHighScore::readHandshake(const rt::URLVariables& answer) {
+  const auto cipher = answer.get("code");
+  const auto code = cipher ? RequestEncoding::decrypt(*cipher, RequestEncoding::key_check()) : std::nullopt;
+  const auto id = code ? identifierOf(*code) : std::nullopt;
+  if (!id) return std::nullopt;
+  return std::make_pair(*code, *id);
+}
+
+json RegHighScore::loadList(const std::string& name) {
+  json list = json::array();
+  const json stored = stateOf(rt::SharedObject::getLocal(name));
+  if (stored.is_array())
+    for (const auto& e : stored)
+      if (usableEntry(e)) list.push_back(e);
+  sortList(list);
+  return list;
+}
+
+std::size_t RegHighScore::addToList(json& list, const json& entry) {
+  sortList(list);
+  while (list.size() > kKeptLocal) list.erase(list.size() - 1);
+  list.push_back(entry);
+  const std::vector<std::size_t> order = sortOrder(list);
+  const auto at = static_cast<std::size_t>(std::find(order.begin(), order.end(), list.size() - 1) - order.begin());
+  sortList(list);
+  return at;
 }
 
 const json& RegHighScore::myList() const { return owner_.online ? onlineList : list; }
@@ -262,26 +328,35 @@ void RegHighScore::refreshLanguage(rt::Event*) {
   drawHeader();
 }
 
-void RegHighScore::drawHeader() {
-  auto content = owner_.content;
-  if (!headerPixels_ || !content) return;
-  const rt::Rectangle box = content->getBounds(content.get());
-  headerPixels_->fillRect(headerPixels_->rect(), 0);
+std::shared_ptr<rt::Bitmap> RegHighScore::headerBitmap(const rt::DisplayObject& clip,
+                                                      std::shared_ptr<rt::BitmapData>& pixels) {
+  const rt::Rectangle box = clip.getBounds(&clip);
+  pixels = std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(box.width * 1.5 + 20)),
+                                            static_cast<int>(std::ceil(box.height * 1.5 + 20)), true, 0);
+  auto bitmap = std::make_shared<rt::Bitmap>(pixels, true);
+  bitmap->setScaleX(1 / 1.5);
+  bitmap->setScaleY(1 / 1.5);
+  bitmap->setX(clip.x() + box.x - 10 / 1.5);
+  bitmap->setY(clip.y() + box.y - 10 / 1.5);
+  return bitmap;
+}
+
+void RegHighScore::drawHeaderInto(rt::BitmapData& pixels, rt::DisplayObject& clip) {
+  const rt::Rectangle box = clip.getBounds(&clip);
+  pixels.fillRect(pixels.rect(), 0);
   rt::Matrix m(1, 0, 0, 1, -box.x + 10 / 1.5, -box.y + 10 / 1.5);
   m.scale(1.5, 1.5);
-  headerPixels_->draw(*content, m, nullptr, rt::StageQuality::Best);
+  pixels.draw(clip, m, nullptr, rt::StageQuality::Best);
+}
+
+void RegHighScore::drawHeader() {
+  if (headerPixels_ && owner_.content) drawHeaderInto(*headerPixels_, *owner_.content);
 }
 
 // ---- the local list ----
 
 void RegHighScore::add(const std::string& name, double score, double path, double time) {
-  sortList(list);
-  while (list.size() > kKeptLocal) list.erase(list.size() - 1);
-  list.push_back(json::array({name, score, path, time}));
-  const std::vector<std::size_t> order = sortOrder(list);
-  const std::size_t at =
-      static_cast<std::size_t>(std::find(order.begin(), order.end(), list.size() - 1) - order.begin());
-  sortList(list);
+  const std::size_t at = addToList(list, json::array({name, score, path, time}));
   const std::string timeText = rt::shortestDecimal(time);
   lastLocalHighscore = json::array({name, score, timeText, at});
   writeState(lastLocalScore_, lastLocalHighscore);
@@ -331,28 +406,20 @@ void RegHighScore::loadDayLeaders() {
 }
 
 void RegHighScore::sendHandshake() {
-  // Its own random numbers: the game's seeded source decides the puzzles and stays untouched.
-  static std::mt19937_64 engine{std::random_device{}()};
-  const std::string nonce = std::to_string(rt::Scheduler::instance().clock().wallMs()) +
-                            std::to_string(engine() % 1000000000ULL);
-  ParameterText text;
-  text.addEscaped("word", rt::Config::instance().get("handshakeWord")).addEscaped("ip", nonce);
-  auto r = request("check?", text.text(), false);
+  auto r = request("check?", handshakeText(), false);
   const ScoreServerRequest* raw = r.get();
   r->onOutcome(
       [this, raw] {
         finished(raw);
-        const auto cipher = raw->answer().get("code");
-        const auto code = cipher ? RequestEncoding::decrypt(*cipher, RequestEncoding::key_check()) : std::nullopt;
-        const auto id = code ? identifierOf(*code) : std::nullopt;
-        if (!id) {
+        const auto got = readHandshake(raw->answer());
+        if (!got) {
           rt::trace("score server: a handshake answer without an identifier");
           handshakeFailed();
           return;
         }
-        tt = *code;
-        ip = *id;
-        lastDD = json::array({*code, *id});
+        tt = got->first;
+        ip = got->second;
+        lastDD = json::array({got->first, got->second});
         writeState(rt::SharedObject::getLocal("lastSecret"), lastDD);
         sendList();
       },
@@ -379,15 +446,7 @@ void RegHighScore::sendList() {
   std::vector<json> waiting;
   waiting.swap(pending_);
   for (const auto& entry : waiting) sendWrite(entry);
-  ParameterText text;
-  text.addEscaped("ip", *ip).addEscaped("theID", objname).addEscaped("code", listProof(*tt, objname));
-  if (lastHighscore.is_array() && lastHighscore.size() >= 3) {
-    text.addEscaped("findName", numberText(lastHighscore[0]))
-        .addEscaped("findScore", numberText(lastHighscore[1]))
-        .addEscaped("findTime", numberText(lastHighscore[2]))
-        .addEscaped("findIP", *ip);
-  }
-  auto r = request("readscoreNew?", text.text(), false);
+  auto r = request("readscoreNew?", listText(*ip, *tt, objname, lastHighscore), false);
   const ScoreServerRequest* raw = r.get();
   r->onOutcome(
       [this, raw] {
@@ -417,17 +476,7 @@ void RegHighScore::answeredList(const rt::URLVariables& vars) {
 
 void RegHighScore::sendWrite(const json& entry) {
   if (!ip || !tt) return;
-  const std::string score = rt::shortestDecimal(entry[1].get<double>());
-  ParameterText text;
-  text.addEscaped("clicks", numberText(entry[2]))
-      .addEscaped("code", writeProof(*tt, score, objname))
-      .addEscaped("name", entry[0].get<std::string>())
-      .addEscaped("timePlayed", numberText(entry[3]))
-      .addEscaped("score", score)
-      .addEscaped("ip", *ip)
-      .addEscaped("theID", objname)
-      .addEscaped("myIP", SmaatoProvider::countryCode.value_or("non"));
-  auto r = request("writeresults?", text.text(), true);
+  auto r = request("writeresults?", writeText(*ip, *tt, objname, entry), true);
   const ScoreServerRequest* raw = r.get();
   r->onOutcome(
       [this, raw, entry] {
@@ -439,15 +488,7 @@ void RegHighScore::sendWrite(const json& entry) {
           loseHandshake();
           return;
         }
-        auto name = vars.get("name");
-        auto score = vars.get("score");
-        auto time = vars.get("time");
-        if (name && score && time) {
-          char* end = nullptr;
-          const double s = std::strtod(score->c_str(), &end);
-          lastHighscore = json::array({*name, std::isfinite(s) ? s : 0.0, *time, -1,
-                                       SmaatoProvider::countryCode.value_or("non")});
-        }
+        if (auto written = writtenEntry(vars)) lastHighscore = *written;
         loadDayLeaders();
       },
       [this, raw] { finished(raw); },
@@ -458,8 +499,8 @@ void RegHighScore::sendWrite(const json& entry) {
 
 void RegHighScore::shareCheck(double position) {
   if (!lastHighscore.is_array() || lastHighscore.size() < 3) return;
-  const std::string story = numberText(lastHighscore[0]) + numberText(lastHighscore[1]) +
-                            numberText(lastHighscore[2]) + rt::shortestDecimal(position);
+  const std::string story = valueText(lastHighscore[0]) + valueText(lastHighscore[1]) +
+                            valueText(lastHighscore[2]) + rt::shortestDecimal(position);
   const json told = stateOf(lastStory_);
   if (!shareGate(position, addedIt, told.is_string() && told.get<std::string>() == story)) return;
   writeState(lastStory_, story);
@@ -532,9 +573,10 @@ void RegHighScore::followBanner() {
   if (!stage() || !scrollBox || scrollBox->parent() != this) return;
   const double top = scrollBox->y(), bottom = top + scrollBox->height(), h = banner_->height();
   if (bannerCorr_) {
-    const rt::Point at = globalToLocal(bannerCorr_->localToGlobal({0, 0}));
-    if (at.y >= top - 1.8 * h && at.y <= bottom + 1.8 * h) {
-      banner_->setY(at.y);
+    // From the row's place, not its clip: rows out of view are not laid out.
+    const double at = (bannerCorr_->number() - 1) * bannerCorr_->height() - scrollBox->getTrueScroll() + top;
+    if (at >= top - 1.8 * h && at <= bottom + 1.8 * h) {
+      banner_->setY(at);
     } else {
       bannerCorr_ = nullptr;
     }

@@ -71,6 +71,42 @@ class RegHighScore : public rt::Sprite {
   // The statics as a new run finds them.
   static void resetRun();
 
+  // A handshake state: the code, its identifier, the pair last taken over or received, and
+  // whether this run takes no saved handshake over.
+  struct Handshake {
+    std::optional<std::string>& code;
+    std::optional<std::string>& id;
+    nlohmann::json& pair;
+    bool& reset;
+  };
+  // Writes the version marker and, unless it was just made or lengthened, takes the saved pair over.
+  static void takeOverSaved(const Handshake& h);
+  // The parameter text of a handshake, with a fresh nonce.
+  static std::string handshakeText();
+  // The code and its identifier from a handshake answer; none without both.
+  static std::optional<std::pair<std::string, std::string>> readHandshake(const rt::URLVariables& answer);
+  // The stored local list's usable entries, sorted.
+  static nlohmann::json loadList(const std::string& name);
+  // A stored object's payload (null when none) and its write with a flush.
+  static nlohmann::json stateOf(const std::shared_ptr<rt::SharedObject>& object);
+  static void writeState(const std::shared_ptr<rt::SharedObject>& object, const nlohmann::json& state);
+  // A number in its shortest decimal form, a text as it is.
+  static std::string valueText(const nlohmann::json& value);
+  // The parameter texts of the list request (looking for the own entry when there is one) and
+  // of a score write [name, score, moves, time]; every value escaped.
+  static std::string listText(const std::string& id, const std::string& code, const std::string& objname,
+                              const nlohmann::json& own);
+  static std::string writeText(const std::string& id, const std::string& code, const std::string& objname,
+                               const nlohmann::json& entry);
+  // The own entry as a write's answer names it, [name, score, time, -1, country]; none without all three.
+  static std::optional<nlohmann::json> writtenEntry(const rt::URLVariables& answer);
+  // A header clip drawn into a bitmap of its own at 1.5 times its size with a margin of 10,
+  // shown scaled back in the clip's place; drawHeaderInto draws it afresh.
+  static std::shared_ptr<rt::Bitmap> headerBitmap(const rt::DisplayObject& clip, std::shared_ptr<rt::BitmapData>& pixels);
+  static void drawHeaderInto(rt::BitmapData& pixels, rt::DisplayObject& clip);
+  // Sorts, keeps the best kKeptLocal, appends the entry and sorts again; the entry's new index.
+  static std::size_t addToList(nlohmann::json& list, const nlohmann::json& entry);
+
   RegHighScore(Lexmoor& sp, const std::string& difficultyName, NewHighScore& owner);
   ~RegHighScore() override;
 
@@ -101,7 +137,6 @@ class RegHighScore : public rt::Sprite {
   std::size_t requestsInFlight() const { return requests_.size() - done_.size(); }
 
  private:
-  void takeOverHandshake();
   void sendHandshake();
   void sendList();
   void sendWrite(const nlohmann::json& entry);

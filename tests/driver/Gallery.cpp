@@ -25,7 +25,11 @@
 #include "doubles/NetworkPump.h"
 #include "doubles/PageDouble.h"
 #include "doubles/PictureBytes.h"
+#include "facebookScore/HighScore.h"
 #include "games/lexmoor/LanguageSet.h"
+#include "games/lexmoor/Lexmoor.h"
+#include "games/lexmoor/LexmoorMain.h"
+#include "games/lexmoor/context/HighscoreContextMenu.h"
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/poem/Poem.h"
 #include "runtime/config/Config.h"
@@ -308,6 +312,30 @@ std::shared_ptr<rt::DisplayObjectContainer> buildClassicWidgets(int width, int h
   auto radioDisabled = std::make_shared<RadioButtonBasis>("Hard");
   radioDisabled->disableButton();
   place(radioDisabled, 440, 524);
+  return root;
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> buildSingleHighScoreScene(int width, int height) {
+  auto root = std::make_shared<rt::Sprite>();
+  background(*root, width, height, 0x7cc8f0, 0xf3d9a4);
+  LexmoorMain::isIPHONE5 = height > 1.68 * width;
+  // Nothing in the game opens this dialog; it needs a controller only to return to.
+  static std::shared_ptr<Lexmoor> controller;
+  controller = std::make_shared<Lexmoor>(width, height, nullptr);
+  auto dialog = std::make_shared<HighScore>(*controller, "Normal");
+  const std::pair<const char*, double> results[] = {{"Anna", 1900000}, {"Jörg", 1500000}, {"Дмитрий", 990000},
+                                                    {"Maximilian Alexander", 620000}, {"Kim", 30156}};
+  for (const auto& [name, score] : results) dialog->add(name, score, 12, 83.4);
+  dialog->setScaleX(1.3);
+  dialog->setScaleY(1.3);
+  dialog->setX(width / 2.0);
+  dialog->setY(height / 2.0);
+  root->addChild(dialog);
+  auto menu = std::make_shared<HighscoreContextMenu>(*controller);
+  menu->setX(width / 2.0);
+  menu->setY(height - 110);
+  menu->setAlpha(1);
+  root->addChild(menu);
   return root;
 }
 

@@ -17,5 +17,7 @@ std::shared_ptr<rt::DisplayObjectContainer> buildPoemScene(int width, int height
 std::shared_ptr<rt::DisplayObjectContainer> buildBannerScene(int width, int height);
 // The classic list widgets and scroll bar, which no screen builds.
 std::shared_ptr<rt::DisplayObjectContainer> buildClassicWidgets(int width, int height);
+// The single-page high-score dialog with a few local results and the clear menu beneath it.
+std::shared_ptr<rt::DisplayObjectContainer> buildSingleHighScoreScene(int width, int height);
 
 }  // namespace lexmoor::scenario

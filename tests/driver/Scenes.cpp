@@ -19,6 +19,7 @@ const std::map<std::string, Builder>& scenes() {
       {"poem", buildPoemScene},
       {"banner", buildBannerScene},
       {"classic-widgets", buildClassicWidgets},
+      {"single-high-score", buildSingleHighScoreScene},
   };
   return table;
 }

@@ -8,6 +8,7 @@
 #include "common/ui/buttons/NewButton.h"
 #include "doubles/NetworkPump.h"
 #include "doubles/ScoreServerDouble.h"
+#include "facebookScore/ScoreServerSetup.h"
 #include "facebookScore/HiscoreElement.h"
 #include "facebookScore/HiscoreLine.h"
 #include "facebookScore/Ip2Flag.h"
@@ -62,6 +63,7 @@ TEST(HighScoreLists, ListAnswersReadTheirEntriesAndPosition) {
       {"without cant", "altName0=Ann&score0=900&time0=8.5&position=0", 0, false, 0},
       {"without position", "cant=1&altName0=Ann&score0=900&time0=8.5", 1, false, NAN},
       {"count beyond the entries", "cant=5&altName0=Ann&score0=900&time0=8.5&position=x", 1, false, NAN},
+      {"an endless position", "cant=1&altName0=Ann&score0=900&time0=8.5&position=inf", 1, false, NAN},
   };
   for (const Case& c : cases) {
     const auto vars = rt::URLVariables::parse(c.body);
@@ -128,9 +130,7 @@ class HighScorePages : public ScreenFixture {
     rt::Config::instance().resetToBuiltIns();
     constructController = false;
     ScreenFixture::SetUp();
-    server.useAsScoreServer();
-    rt::Config::instance().set("key_check", "Ab12Cd34");
-    server.answer("check?", "code=" + rt::UrlCoding::escape("QVmpxF5NqKHNGkWAjohsUQ=="));  // "x7o4412o99"
+    useScoreDouble(server);
     server.answer("readscoreNew?", "cant=1&altName0=Ann&score0=900&time0=8.5&ip0=de&position=0");
     server.answer("writeresults?", "name=Tom&score=846563&time=83.4");
     SmaatoProvider::countryCode = "de";

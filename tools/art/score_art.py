@@ -62,10 +62,9 @@ def score_panel(lang):
 def finish_panel(lang):
     _, head, _ = RESULT_TEXTS[lang]
     return (f'<g id="{lang}_hintFinish_mc">{heading(head)}'
-            + f'<circle cx="0" cy="-58" r="26" fill="{ORANGE}" fill-opacity="0.18"/>'
             + text("time_txt", 0, -48, 30, INK, "83.4 seconds", width=440)
             + text("hint_txt", 0, 14, 26, INK, "Used 1 time", width=440)
-            + '<g id="playAgain_mc" transform="translate(-103,88) scale(0.8)"/></g>')
+            + '<g id="playAgain_mc" transform="translate(-129,80) scale(1.0)"/></g>')
 
 
 def results_dialog():
@@ -144,7 +143,7 @@ def hiscore_frame(n, suffix, height, list_h):
                + new_button(f"users_mc{suffix}", -148, buttons_y) + new_button(f"lastScores_mc{suffix}", -64, buttons_y)
                + new_button(f"cancel_mc{suffix}", 20, buttons_y) + new_button(f"next_mc{suffix}", 158, buttons_y)
                + f'<g id="back_mc{suffix}" transform="translate(-246,{top - 8}) scale(0.8)"/>'
-               + f'<g id="facebookLogin{suffix}" transform="translate(-130,{list_top + 120})"/>'
+               + f'<g id="facebookLogin{suffix}" transform="translate(-194,{list_top + 120})"/>'
                + f'<g id="facebookScreen{suffix}" transform="translate(-230,{list_top})"/>')
     return f'<g id="frame{n}">{card}{content}{buttons}</g>'
 
@@ -233,6 +232,51 @@ def flag_codes():
     return [c.strip().strip('"') for c in body.replace("\n", " ").split(",") if c.strip()]
 
 
+# The single-page high-score dialog: frame 1 with 11 lines, frame 2 (tall) with 13.
+def single_page_frame(n, suffix, lines):
+    line_h = 40
+    height = 190 + lines * line_h + 110
+    top = -height / 2
+    card = (f'<rect x="-232" y="{top + 8}" width="480" height="{height}" rx="36" fill="#000000" fill-opacity="0.28"/>'
+            f'<rect x="-240" y="{top}" width="480" height="{height}" rx="36" fill="url(#card)" stroke="{ORANGE}" stroke-width="5"/>')
+    places = "".join(
+        f'<rect x="-226" y="{top + 150 + i * line_h}" width="452" height="{line_h}" rx="8" fill="{ORANGE}" '
+        f'fill-opacity="{0.13 if i % 2 == 0 else 0}"/>'
+        + (text(f"num{i + 1}", -200, top + 178 + i * line_h, 20, BROWN, str(i + 1), extra=' font-weight="bold"')
+           .replace(f'id="num{i + 1}"', 'id="placeNumber"') if i + 1 < lines else "")
+        for i in range(lines))
+    fields = "".join(
+        text(f"p{i + 1}_txt", -140, top + 178 + i * line_h, 20, INK, "", anchor="start", width=200)
+        + text(f"s{i + 1}_txt", 110, top + 178 + i * line_h, 20, BROWN, "", width=100, extra=' font-weight="bold"')
+        + text(f"sp{i + 1}_txt", 190, top + 178 + i * line_h, 18, INK, "", width=80)
+        for i in range(lines))
+    content = (f'<g id="mycontent{suffix}">'
+               + text("title_txt", 0, top + 50, 34, BROWN, "High Scores", width=300, extra=' font-weight="bold"')
+               + text("diffic_txt", 0, top + 80, 22, ORANGE, "(Easy)", width=300, extra=' font-weight="bold"')
+               + text("spieler_txt", -140, top + 132, 19, BROWN, "Player", anchor="start", width=200)
+               + text("score_txt", 110, top + 132, 19, BROWN, "Score", width=100)
+               + text("zeit_txt", 190, top + 132, 19, BROWN, "Time", width=80)
+               + text("last_txt", -200, top + 178 + (lines - 1) * line_h, 20, BROWN, str(lines), extra=' font-weight="bold"')
+               + fields + '</g>')
+    buttons_y = top + 160 + lines * line_h + 10
+    buttons = (f'<g id="localButton{suffix}" transform="translate(-214,{buttons_y}) scale(0.8)"/>'
+               f'<g id="onlineButton{suffix}" transform="translate(8,{buttons_y}) scale(0.8)"/>'
+               f'<g id="back_mc{suffix}" transform="translate(-246,{top - 8}) scale(0.8)"/>')
+    return f'<g id="frame{n}">{card}{places}{content}{buttons}</g>'
+
+
+def single_page_dialog():
+    frames = single_page_frame(1, "", 11) + single_page_frame(2, "2", 13)
+    # Each flag stands beside its line's name; the game puts it on the line's height.
+    flags13 = "".join(f'<g id="flag{i + 1}" transform="translate(-188,{-300 + i * 40}) scale(0.75)"/>' for i in range(13))
+    banner = ('<g id="banner_mc" transform="translate(-230,0)"><rect width="460" height="40" rx="10" fill="none" '
+              f'stroke="{ORANGE}" stroke-width="4"/></g>')
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="480" height="820" viewBox="-240 -410 480 820">\n'
+            '<!-- The single-page high-score dialog: 11 lines (frame 1) or 13 in the tall class (frame 2),\n'
+            '     with a flag place per line and the banner that marks the own line. -->\n'
+            f'<defs>{CARD_DEFS}</defs>\n{frames}{flags13}{banner}\n</svg>\n')
+
+
 def write(folder, name, content):
     with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
         f.write(content)
@@ -244,6 +288,7 @@ def main():
     write(SCREENS, "ResultsDialog.svg", results_dialog())
     write(SCREENS, "NewHighScore.svg", high_score_dialog())
     write(SCREENS, "hiscoreElement.svg", hiscore_row())
+    write(SCREENS, "HighScore.svg", single_page_dialog())
     write(SCREENS, "highscoreelementmarked.svg", hiscore_banner())
     codes = flag_codes()
     assert len(codes) == 242, len(codes)

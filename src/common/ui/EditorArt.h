@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/DisplayObjectContainer.h"
+
 namespace rt {
 class DisplayObject;
 class DisplayObjectContainer;
@@ -37,6 +39,19 @@ class EditorArt {
     auto widget = std::make_shared<Widget>();
     takePlace(art, name, *widget);
     return widget;
+  }
+  // A new T (a kit button built from its own symbol) in the place the art marks for it, at the
+  // place's position and size; null when there is no such place.
+  template <typename T>
+  static std::shared_ptr<T> place(rt::DisplayObjectContainer& parent, const std::string& name) {
+    auto spot = parent.getChildByName(name);
+    if (!spot) return nullptr;
+    auto made = std::make_shared<T>();
+    const double sx = spot->scaleX(), sy = spot->scaleY();
+    replace(parent, name, made);
+    made->setScaleX(sx);
+    made->setScaleY(sy);
+    return made;
   }
 };
 

@@ -6,6 +6,7 @@
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/MP3Player.h"
 #include "facebookScore/NewHighScore.h"
+#include "facebookScore/HighScore.h"
 #include "facebookScore/RegHighScore.h"
 #include "games/lexmoor/CalcWindow.h"
 #include "games/lexmoor/Interstitial.h"
@@ -61,6 +62,7 @@ Lexmoor::Lexmoor(double designWidth, double designHeight, std::shared_ptr<rt::Di
   specialLanguage.clear();
   r2LeftConsider = false;
   RegHighScore::resetRun();
+  HighScore::resetRun();
 }
 
 Lexmoor::~Lexmoor() = default;

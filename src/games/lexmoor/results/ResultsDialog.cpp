@@ -42,8 +42,9 @@ std::shared_ptr<SubmitButton> placeButton(rt::MovieClip& panel, const char* name
   return place ? PlacedLook::become<SubmitButton>(place, "SubmitButton") : nullptr;
 }
 
-// Stamps the time the player last saw a results or high-score screen, once in 12 hours.
-void stampShownInterstitial() {
+}  // namespace
+
+void ResultsDialog::stampShownInterstitial() {
   auto stamp = rt::SharedObject::getLocal("showninterstitial");
   const double now = static_cast<double>(rt::Scheduler::instance().clock().wallMs());
   const auto& state = stamp->data.contains("state") ? stamp->data["state"] : nlohmann::json();
@@ -53,7 +54,6 @@ void stampShownInterstitial() {
   stamp->data["state"] = nlohmann::json::array({now});
   stamp->flush();
 }
-}  // namespace
 
 const std::array<const char*, 7> ResultsDialog::kLanguages = {"de", "en", "es", "it", "fr", "pt", "ru"};
 

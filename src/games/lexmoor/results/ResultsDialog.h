@@ -48,6 +48,8 @@ class ResultsDialog : public rt::Sprite {
   static bool showsScorePanel(int hints, bool stopwatchShown) { return hints == 0 && stopwatchShown; }
   // A name as it may be stored and sent: no control characters, at most kMaxNameLength characters.
   static std::string cleanName(const std::string& name);
+  // Stamps "showninterstitial" with the time now when it holds none or one older than 12 hours.
+  static void stampShownInterstitial();
 
   explicit ResultsDialog(Lexmoor& sp);
   ~ResultsDialog() override;
