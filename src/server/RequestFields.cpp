@@ -79,6 +79,10 @@ bool RequestFields::has(std::string_view name) const {
   return std::any_of(fields_.begin(), fields_.end(), [&](const auto& f) { return f.first == name; });
 }
 
+// The game escapes every value it can (a time "8.9" arrives as "8%2E9"); forms are checked on
+// the value as it was meant.
+std::string RequestFields::plainValue(std::string_view name) const { return rt::UrlCoding::unescape(value(name)); }
+
 const std::string& RequestFields::value(std::string_view name) const {
   for (const auto& [n, v] : fields_)
     if (n == name) return v;
@@ -86,14 +90,14 @@ const std::string& RequestFields::value(std::string_view name) const {
 }
 
 std::string RequestFields::word(std::string_view name, std::size_t maxLength) const {
-  const std::string& v = value(name);
+  const std::string v = plainValue(name);
   if (v.empty() || v.size() > maxLength) refuse(name, "is empty or too long");
   if (!std::all_of(v.begin(), v.end(), isAlnum)) refuse(name, "holds characters other than letters and digits");
   return v;
 }
 
 std::string RequestFields::digits(std::string_view name, std::size_t maxDigits) const {
-  const std::string& v = value(name);
+  const std::string v = plainValue(name);
   if (!isDigits(v, maxDigits)) refuse(name, "is not a number of at most " + std::to_string(maxDigits) + " digits");
   return v;
 }
@@ -106,13 +110,13 @@ std::int64_t RequestFields::integer(std::string_view name, std::size_t maxDigits
 }
 
 std::string RequestFields::decimal(std::string_view name) const {
-  const std::string& v = value(name);
+  const std::string v = plainValue(name);
   if (!isDecimal(v)) refuse(name, "is not a decimal number");
   return v;
 }
 
 std::pair<double, double> RequestFields::decimalPair(std::string_view name) const {
-  const std::string& v = value(name);
+  const std::string v = plainValue(name);
   auto hash = v.find('#');
   if (hash == std::string::npos || !isDecimal(std::string_view(v).substr(0, hash)) ||
       !isDecimal(std::string_view(v).substr(hash + 1)))
@@ -121,7 +125,7 @@ std::pair<double, double> RequestFields::decimalPair(std::string_view name) cons
 }
 
 std::pair<std::int64_t, std::int64_t> RequestFields::integerPair(std::string_view name) const {
-  const std::string& v = value(name);
+  const std::string v = plainValue(name);
   auto hash = v.find('#');
   auto whole = [](std::string_view part, std::int64_t& out) {
     bool negative = !part.empty() && part.front() == '-';
@@ -151,7 +155,7 @@ std::string RequestFields::text(std::string_view name, std::size_t maxCharacters
 }
 
 std::string RequestFields::oneOf(std::string_view name, std::initializer_list<std::string_view> allowed) const {
-  const std::string& v = value(name);
+  const std::string v = plainValue(name);
   if (std::find(allowed.begin(), allowed.end(), v) == allowed.end())
     refuse(name, "has a value the server does not know");
   return v;

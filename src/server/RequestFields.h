@@ -22,6 +22,7 @@ class RequestFields {
 
   bool has(std::string_view name) const;
   const std::string& value(std::string_view name) const;
+  std::string plainValue(std::string_view name) const;
 
   // Only the characters letters and digits, 1 to maxLength of them.
   std::string word(std::string_view name, std::size_t maxLength) const;

@@ -228,7 +228,7 @@ class TournamentTest : public lexmoor::test::ServerFixture {
                     .add("facebookFriends",
                          "222\xCB\xBD"
                          "333")
-                    .add("timePlayed", "83.4")
+                    .addEscaped("timePlayed", "83.4")  // as the game sends it: "83%2E4"
                     .add("id", "lexmoorVantorMax")
                     .add("difficulty", difficulty)
                     .add("score", score)
