@@ -41,7 +41,7 @@ class BenchChooser : public GameScenario {
   void TestBody() override {}
   // A quick swipe across the list: it glides on after the finger has gone.
   void fling(bool up) {
-    auto& list = *GeneralSelection::scrollBox;
+    auto& list = *GeneralSelection::scrollBox();
     auto root = host->stage().getChildAt(0);
     const auto top = root->globalToLocal(list.localToGlobal({100, 60}));
     const auto bottom = root->globalToLocal(list.localToGlobal({100, list.height() - 60}));
@@ -57,7 +57,7 @@ void BM_ChooserFlingFrame(benchmark::State& state) {
   BenchChooser bench;
   rt::StageRenderer renderer;
   renderer.update(bench.host->stage());
-  auto& list = *GeneralSelection::scrollBox;
+  auto& list = *GeneralSelection::scrollBox();
   bool up = true;
   double last = -1;
   int still = 0, moving = 0;
