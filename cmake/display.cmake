@@ -3,6 +3,12 @@ file(GLOB LEXMOOR_DRIVER_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/t
 add_executable(lexmoor-scenario ${LEXMOOR_DRIVER_SOURCES})
 target_include_directories(lexmoor-scenario PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
 target_link_libraries(lexmoor-scenario PRIVATE lexmoor_game)
+# The gallery's banner comes from the page double on 127.0.0.1.
+target_sources(lexmoor-scenario PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/LoopbackServer.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/PageDouble.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/NetworkPump.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/PictureBytes.cpp)
+target_compile_definitions(lexmoor-scenario PRIVATE LEXMOOR_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+target_link_libraries(lexmoor-scenario PRIVATE PkgConfig::HTTPLIB)
 
 # Every sample script runs as a test (registered once CTest is set up, after the fragments);
 # the smoke script also checks the state it dumps.

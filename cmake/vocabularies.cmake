@@ -33,6 +33,7 @@ function(lexmoor_vocabulary_tests)
     "own_words|nl.txt: 'Nederlands': the aggregate must have no words of its own"
     "plural_pair|en.txt: 'Clothing': 'BOOT' and 'BOOTS' are one word in the singular and the plural: keep one"
     "irregular_plural|en.txt: 'Clothing': 'TOOTH' and 'TEETH' are one word in the singular and the plural"
+    "hebrew_final_letter|warning: he.txt: .*'מגף' and 'מגפיים' may be one word"
     "uncertain_plural|warning: el.txt: 'Ενδυση': 'ΡΟΥΧΟ' and 'ΡΟΥΧΑ' may be one word in the singular and the plural")
   foreach(case ${cases})
     string(REPLACE "|" ";" parts "${case}")

@@ -164,8 +164,8 @@ DonationScreen::DonationScreen(Lexmoor& sp)
 DonationScreen::~DonationScreen() {
   if (onNewLanguage_ && *spAlive_) sp_.removeEventListener(onNewLanguage_);
   for (auto& r : requests_) r->close();
-  disposeBitmap(title_);
-  disposeBitmap(text_);
+  for (const auto& bitmap : {title_, text_})
+    if (bitmap && bitmap->bitmapData()) bitmap->bitmapData()->dispose();
 }
 
 void DonationScreen::disposeBitmap(std::shared_ptr<rt::Bitmap>& bitmap) {

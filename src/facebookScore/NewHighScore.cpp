@@ -1,10 +1,402 @@
 #include "facebookScore/NewHighScore.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "common/ui/AlphaFade.h"
+#include "common/ui/EditorArt.h"
+#include "common/ui/buttons/AltButton.h"
+#include "common/ui/buttons/BackButton.h"
+#include "common/ui/buttons/NewButton.h"
+#include "common/ui/buttons/TapButton.h"
+#include "facebookScore/FacebookScreen.h"
+#include "facebookScore/RegHighScore.h"
+#include "games/lexmoor/Lexmoor.h"
+#include "games/lexmoor/LexmoorMain.h"
+#include "games/lexmoor/SearchTable.h"
+#include "games/lexmoor/Settings.h"
+#include "games/lexmoor/over/StopwatchAccess.h"
+#include "nativeExtensions/myAD/MyAD.h"
+#include "runtime/art/Symbols.h"
+#include "runtime/device/NativeApplication.h"
+#include "runtime/device/SocialNetwork.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/KeyboardEvent.h"
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
+
 namespace lexmoor {
 
-NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) { setName("highScore"); }
+namespace {
+// A kit button in the place the art marks for it, at the place's position and size.
+template <typename T>
+std::shared_ptr<T> placed(rt::MovieClip& art, const std::string& name) {
+  auto place = art.getChildByName(name);
+  if (!place) return nullptr;
+  auto button = std::make_shared<T>();
+  const double sx = place->scaleX(), sy = place->scaleY();
+  EditorArt::replace(art, name, button);
+  button->setScaleX(sx);
+  button->setScaleY(sy);
+  return button;
+}
+}  // namespace
 
-// Last week's tournament list is loaded by the tournament panel, which is not here yet.
+const nlohmann::json NewHighScore::dialogTexts = {
+    {"de",
+     {"High Scores", {"Lokal", "Online"}, {"Spieler", "Score", "Zeit"}, "Lokal", "Online 24Std",
+      {"Einfach", "Normal", "Schwer"},
+      {"Wettbewerb", "Tag", "Tage", "Min", "Gewinner der letzten Woche"},
+      {"Nicht genügend Facebookrechte erlaubt.", "Facebook nicht verfügbar", "Lade Daten..."}}},
+    {"en",
+     {"High Scores", {"Local", "Online"}, {"Player", "Score", "Time"}, "Local", "Online 24hrs",
+      {"Easy", "Normal", "Hard"},
+      {"Tournament", "day", "days", "min", "Winners of last week"},
+      {"The required permissions are not granted.", "No connection to Facebook", "Loading..."}}},
+    {"es",
+     {"Puntuaciones", {"Local", "Online"}, {"Jugador", "Score", "Tiempo"}, "Local", "Online 24hrs",
+      {"Fácil", "Normal", "Difícil"},
+      {"Torneo", "día", "días", "min", "Ganadores de la semana pasada"},
+      {"No se conceden los permisos necesarios.", "No hay conexión a Facebook", "Cargando..."}}},
+    {"it",
+     {"Punteggi", {"Locale", "Online"}, {"Giocatore", "Score", "Tempo"}, "Locale", "Online 24 ore",
+      {"Semplice", "Normale", "Difficile"},
+      {"Torneo", "giorno", "giorni", "min", "Vincitori della scorsa settimana"},
+      {"Le autorizzazioni richieste non sono concesse", "Nessuna connessione Facebook", "Caricamento dati"}}},
+    {"fr",
+     {"High Scores", {"Local", "Online"}, {"Joueurs", "Score", "Temps"}, "Local", "Online 24h",
+      {"Facile", "Normal", "Difficile"},
+      {"Tournoi", "jour", "jours", "min", "Gagnants de la semaine dernière"},
+      {"Les autorisations requises ne sont pas accordées.", "Aucune connexion Facebook", "Chargement des données"}}},
+    {"pt",
+     {"Pontuações", {"Local", "On-line"}, {"Jogador", "Escore", "Tempo"}, "Local", "24 horas on-line",
+      {"Fácil", "Normal", "Difícil"},
+      {"Torneio", "dia", "dias", "min", "Vencedores da semana passada"},
+      {"As permissões necessárias não foram concedidas", "O Facebook não está conectado", "Carregamento de dados"}}},
+    {"ru",
+     {"Результаты", {"Местные", "Онлайн"}, {"Игрок", "Счёт", "Время"}, "Местные", "Онлайн 24 часа",
+      {"Простой", "Нормальный", "Сложный"},
+      {"Турнир", "день", "дни", "мин", "Победители на прошлой неделе"},
+      {"Необходимые разрешения не предоставлены", "Facebook не подключен", "Загрузка данных"}}},
+};
+
+std::string NewHighScore::difficultyName(const std::string& language, int difficulty) {
+  const auto& texts = dialogTexts.contains(language) ? dialogTexts[language] : dialogTexts["en"];
+  return difficulty >= 0 && difficulty < difficulties ? texts[5][difficulty].get<std::string>() : std::string();
+}
+
+NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {
+  setName("highScore");
+  _sp2 = &controller;
+  auto art = rt::Symbols::create("NewHighScore");
+  const bool tall = LexmoorMain::isIPHONE5;
+  const std::string s = tall ? "2" : "";
+  art->gotoAndStop(tall ? 2 : 1);
+  while (art->numChildren() > 0) addChild(art->getChildAt(0));
+
+  localButton = placed<NewButton>(*this, "local_mc" + s);
+  onlineButton = placed<NewButton>(*this, "online_mc" + s);
+  prevButton = placed<NewButton>(*this, "prev_mc" + s);
+  nextButton = placed<NewButton>(*this, "next_mc" + s);
+  socialButton = placed<NewButton>(*this, "facebook_mc" + s);
+  usersButton = placed<NewButton>(*this, "users_mc" + s);
+  cancelButton = placed<NewButton>(*this, "cancel_mc" + s);
+  lastScoresButton = placed<NewButton>(*this, "lastScores_mc" + s);
+  backButton = placed<BackButton>(*this, "back_mc" + s);
+  facebookLog = placed<AltButton>(*this, "facebookLogin" + s);
+  content = EditorArt::clip(*this, "mycontent" + s);
+  for (const auto& b : {usersButton, cancelButton, lastScoresButton})
+    if (b) b->setVisible(false);
+  if (MyAD::extContext)
+    if (auto network = rt::SocialNetwork::instance(); network && !network->isSupported() && socialButton)
+      socialButton->deactivate();
+  // The tournament panels come with the social network's own part; their place stays empty.
+  if (auto panelPlace = getChildByName("facebookScreen" + s)) removeChild(panelPlace.get());
+  if (facebookLog) {
+    removeChild(facebookLog.get());
+    facebookLog->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { showFacebookScores(); });
+  }
+  if (onlineButton) onlineButton->deactivate();
+  const std::pair<std::shared_ptr<NewButton>, std::pair<bool, int>> icons[] = {
+      {socialButton, {true, NewButton::SocialNetwork}}, {prevButton, {false, NewButton::PreviousPage}},
+      {nextButton, {false, NewButton::NextPage}},        {onlineButton, {false, NewButton::GlobalList}},
+      {localButton, {false, NewButton::LocalList}},      {lastScoresButton, {true, NewButton::LastScores}},
+      {usersButton, {true, NewButton::Users}},           {cancelButton, {true, NewButton::Cancel}}};
+  for (const auto& [button, look] : icons)
+    if (button) button->setConfiguration(look.first, look.second);
+  const auto on = [](const std::shared_ptr<NewButton>& b, std::function<void()> f) {
+    if (b) b->addEventListener(TapButton::INTERACTION, [f = std::move(f)](rt::Event&) { f(); });
+  };
+  on(socialButton, [this] { gotoFacebook(); });
+  on(cancelButton, [this] { gotoRegular(); });
+  on(lastScoresButton, [this] { showOldScore(); });
+  flattenArt();
+  if (backButton) backButton->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { done(); });
+
+  indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, difficulties - 1);
+  addEventListener("addedToStage", [this](rt::Event& e) {
+    if (e.target == this) showme();
+  });
+  addEventListener("removedFromStage", [this](rt::Event& e) {
+    if (e.target == this) hideme();
+  });
+  setAlpha(0);
+  on(localButton, [this] { showLocal(); });
+  on(onlineButton, [this] { showOnline(); });
+  on(prevButton, [this] { showPrev(); });
+  on(nextButton, [this] { showNext(); });
+
+  const char* names[] = {"Easy", "Normal", "Hard"};
+  for (int i = 0; i < difficulties; ++i) {
+    regScores[static_cast<std::size_t>(i)] = std::make_shared<RegHighScore>(controller_, names[i], *this);
+    regScores[static_cast<std::size_t>(i)]->setName(std::string("page") + names[i]);
+  }
+  for (auto& p : regScores) p->loadDayLeaders();
+  showLocal();
+  if (usersButton) usersButton->deactivate();
+}
+
+NewHighScore::~NewHighScore() {
+  if (activation_) rt::NativeApplication::instance().removeEventListener(activation_);
+}
+
+void NewHighScore::flattenArt() {
+  std::vector<std::shared_ptr<rt::DisplayObject>> live;
+  for (const auto& b : std::initializer_list<std::shared_ptr<rt::DisplayObject>>{
+           localButton, onlineButton, backButton, nextButton, prevButton, socialButton, usersButton,
+           lastScoresButton, cancelButton})
+    if (b) live.push_back(b);
+  auto holder = std::make_shared<rt::Sprite>();
+  double mx = 0, my = 0;
+  bool first = true;
+  while (numChildren() > 0) {
+    auto child = getChildAt(0);
+    if (first || child->x() < mx) mx = first ? child->x() : std::min(mx, child->x());
+    if (first || child->y() < my) my = first ? child->y() : std::min(my, child->y());
+    first = false;
+    holder->addChild(child);
+  }
+  mx = std::abs(mx), my = std::abs(my);
+  for (const auto& b : live) addChild(b);
+  if (backButton) addChild(backButton);
+  if (content && content->parent() == holder.get()) holder->removeChild(content.get());
+  const rt::Rectangle box = holder->getBounds(holder.get());
+  backgroundPixels_ = std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(1.5 * (box.width + mx) + 40)),
+                                                       static_cast<int>(std::ceil(1.5 * (box.height + my) + 40)),
+                                                       true, 0);
+  rt::Matrix m;
+  m.translate(10 + mx, 10 + my).scale(1.5, 1.5);
+  backgroundPixels_->draw(*holder, m, nullptr, rt::StageQuality::Best);
+  background_ = std::make_shared<rt::Bitmap>(backgroundPixels_, true);
+  background_->setX(-10 - mx);
+  background_->setY(-10 - my);
+  background_->setScaleX(1 / 1.5);
+  background_->setScaleY(1 / 1.5);
+  addChildAt(background_, 0);
+}
+
 void NewHighScore::loadOldIfPossible() {}
+
+void NewHighScore::add(const std::string& name, double score, double path, double time) {
+  const auto table = controller_.searchTable();
+  const int d = table ? std::clamp(std::atoi(table->diff().c_str()), 0, difficulties - 1) : 0;
+  page(d).add(name, score, path, time);
+}
+
+void NewHighScore::onlineLoaded(int ind) {
+  if (ind == indi && !isFacebook && onlineButton && !online) onlineButton->activate();
+}
+
+void NewHighScore::putOnTop(const std::shared_ptr<rt::DisplayObject>& child) {
+  if (child) addChild(child);
+}
+
+void NewHighScore::showLocal() {
+  online = false;
+  if (localButton) localButton->deactivate();
+  if (onlineButton) {
+    if (page(indi).onlineList.is_array()) {
+      onlineButton->activate();
+    } else {
+      onlineButton->deactivate();
+    }
+  }
+  page(indi).showLocal();
+  putOnTop(regScores[static_cast<std::size_t>(indi)]);
+  putOnTop(backButton);
+}
+
+void NewHighScore::showOnline() {
+  if (onlineButton) onlineButton->deactivate();
+  if (localButton) localButton->activate();
+  online = true;
+  page(indi).showOnline();
+  putOnTop(regScores[static_cast<std::size_t>(indi)]);
+  putOnTop(backButton);
+  page(indi).checkBanner();
+}
+
+void NewHighScore::afterDifficultyChange() {
+  if (!page(indi).onlineList.is_array()) {
+    if (onlineButton) onlineButton->deactivate();
+    online = false;
+    showLocal();
+    return;
+  }
+  if (onlineButton) onlineButton->activate();
+  if (online) {
+    showOnline();
+  } else {
+    showLocal();
+  }
+  page(indi).checkBanner();
+}
+
+void NewHighScore::showNext() {
+  if (isFacebook) {
+    indi = (indi + 1) % difficulties;
+    showFacebookScores();
+    return;
+  }
+  if (auto& p = regScores[static_cast<std::size_t>(indi)]; p->parent() == this) removeChild(p.get());
+  indi = (indi + 1) % difficulties;
+  afterDifficultyChange();
+}
+
+void NewHighScore::showPrev() {
+  if (isFacebook) {
+    indi = (indi + difficulties - 1) % difficulties;
+    showFacebookScores();
+    return;
+  }
+  if (auto& p = regScores[static_cast<std::size_t>(indi)]; p->parent() == this) removeChild(p.get());
+  indi = (indi + difficulties - 1) % difficulties;
+  afterDifficultyChange();
+}
+
+void NewHighScore::gotoRegular() {
+  isFacebook = false;
+  for (const auto& b : {prevButton, nextButton})
+    if (b) b->activate();
+  for (const auto& b : {usersButton, cancelButton, lastScoresButton})
+    if (b) b->setVisible(false);
+  for (const auto& b : {socialButton, onlineButton, localButton})
+    if (b) b->setVisible(true);
+  if (facebookLog && facebookLog->parent() == this) removeChild(facebookLog.get());
+  afterDifficultyChange();
+}
+
+// The tournament panels belong to the social network's part of the game; until they are
+// there social mode shows the login panel over an empty list.
+void NewHighScore::gotoFacebook() {
+  isFacebook = true;
+  for (const auto& b : {usersButton, cancelButton, lastScoresButton})
+    if (b) b->setVisible(true);
+  for (const auto& b : {socialButton, onlineButton, localButton})
+    if (b) b->setVisible(false);
+  for (const auto& b : {prevButton, nextButton})
+    if (b) b->deactivate();
+  if (auto& p = regScores[static_cast<std::size_t>(indi)]; p->parent() == this) removeChild(p.get());
+  if (facebookLog) {
+    facebookLog->setVisible(true);
+    putOnTop(facebookLog);
+  }
+  if (lastScoresButton) {
+    lastScoresButton->canc(isFacebookOld);
+    lastScoresButton->deactivate();
+  }
+  putOnTop(backButton);
+  if (usersButton && !MyAD::extContext) usersButton->deactivate();
+}
+
+void NewHighScore::showFacebookScores(const std::string& kind) {
+  if ((kind == "allScrollsLoaded" || kind == "allScrollsLoadedOld") && !isFacebook) return;
+  if (kind == "allScrollsLoaded") errorReload = false;
+  if (!kind.empty())
+    for (const auto& b : {prevButton, nextButton})
+      if (b) b->activate();
+  // Without the panels there is no list to show yet.
+}
+
+void NewHighScore::showOldScore() {
+  isFacebookOld = !isFacebookOld;
+  if (lastScoresButton) lastScoresButton->canc(isFacebookOld);
+  showFacebookScores();
+}
+
+void NewHighScore::takeAllPagesOff() {
+  for (auto& p : regScores)
+    if (p->parent() == this) removeChild(p.get());
+}
+
+void NewHighScore::showme() {
+  StopwatchAccess::pause(controller_);
+  astage = stage();
+  indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, difficulties - 1);
+  if (auto* st = stage()) st->setFocus(shared_from_this());
+  online = false;
+  controller_.reduceAllExceptMeOnTop(shared_from_this());
+  if (!activation_)
+    activation_ = rt::NativeApplication::instance().addEventListener("activate", [this](rt::Event&) { focusIn(); });
+  for (auto& p : regScores) {
+    p->onlineList = nullptr;
+    p->loadDayLeaders();
+  }
+  takeAllPagesOff();
+  if (isFacebook) {
+    gotoFacebook();
+  } else {
+    gotoRegular();
+  }
+  Lexmoor::menuStatus = "highScore";
+  if (auto* st = stage()) {
+    keyStage_ = st;
+    keyListeners_.push_back(st->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& e) { onKey(e, true); }));
+    keyListeners_.push_back(st->addEventListener(rt::KeyboardEvent::KEY_UP, [this](rt::Event& e) { onKey(e, false); }));
+  }
+  AlphaFade::to(shared_from_this(), 1, 0.1);
+}
+
+void NewHighScore::hideme() {
+  if (keyStage_)
+    for (auto id : keyListeners_) keyStage_->removeEventListener(id);
+  keyListeners_.clear();
+  keyStage_ = nullptr;
+  StopwatchAccess::resume(controller_);
+  if (activation_) rt::NativeApplication::instance().removeEventListener(activation_);
+  activation_ = 0;
+  dispatchEvent(HISCORE_DONE);
+}
+
+void NewHighScore::focusIn() {
+  if (isFacebook) gotoFacebook();
+}
+
+void NewHighScore::onKey(rt::Event& event, bool down) {
+  auto& key = static_cast<rt::KeyboardEvent&>(event);
+  if (key.keyCode != rt::Keyboard::BACK && key.keyCode != rt::TextEditKeys::LEFT) return;
+  if (Lexmoor::menuStatus != "highScore") return;
+  key.preventDefault();
+  key.stopImmediatePropagation();
+  // A lone key-up closes the dialog too: the next back key would find the game in play with the
+  // dialog still standing.
+  (void)down;
+  Lexmoor::menuStatus = "inGame";
+  done();
+}
+
+void NewHighScore::done() {
+  if (closing_) return;
+  closing_ = true;
+  controller_.restoreReduceMeOnTop(shared_from_this());
+  AlphaFade::to(shared_from_this(), 0, 0.1, [this] {
+    closing_ = false;
+    auto keep = shared_from_this();
+    if (auto* p = parent()) p->removeChild(this);
+    controller_.mainScreen();
+  });
+}
 
 }  // namespace lexmoor

@@ -206,10 +206,11 @@ TEST_F(DonationScreenTest, ShowingSlidesUpAndClosingRestoresTheState) {
   tap(centre.x, centre.y);  // a second tap during the slide starts it again from where it is
   EXPECT_EQ(screen->parent(), layer.get());
   int removals = 0;
-  screen->addEventListener("removed", [&](rt::Event& e) { removals += e.target == screen.get(); });
+  auto counting = screen->addEventListener("removed", [&](rt::Event& e) { removals += e.target == screen.get(); });
   advance(400);
   EXPECT_EQ(screen->parent(), nullptr);
   EXPECT_EQ(removals, 1);
+  screen->removeEventListener(counting);
   EXPECT_DOUBLE_EQ(screen->y(), sp->height());
   EXPECT_EQ(Lexmoor::menuStatus, "overblur");
 }

@@ -1,5 +1,7 @@
 #include "doubles/PageDouble.h"
 
+#include "runtime/net/UrlCoding.h"
+
 namespace lexmoor::test {
 
 PageDouble::PageDouble(Transport transport) : LoopbackServer(transport) {
@@ -10,19 +12,45 @@ PageDouble::PageDouble(Transport transport) : LoopbackServer(transport) {
 
 void PageDouble::page(const std::string& path, const std::string& body, const std::string& contentType) {
   std::lock_guard lock(mutex_);
-  scripts_[path] = Script{200, body, contentType, "", false, 0, 0};
+  Script s;
+  s.body = body;
+  s.contentType = contentType;
+  scripts_[path] = s;
+}
+
+void PageDouble::pages(const std::string& path, std::vector<std::string> bodies, const std::string& contentType) {
+  std::lock_guard lock(mutex_);
+  Script s;
+  s.contentType = contentType;
+  s.bodies = std::move(bodies);
+  scripts_[path] = s;
 }
 
 void PageDouble::redirect(const std::string& path, const std::string& location, int status) {
   std::lock_guard lock(mutex_);
-  scripts_[path] = Script{status, "", "text/html", location, false, 0, 0};
+  Script s;
+  s.status = status;
+  s.location = location;
+  scripts_[path] = s;
+}
+
+void PageDouble::redirectWithUserAgent(const std::string& path, const std::string& before, const std::string& after) {
+  std::lock_guard lock(mutex_);
+  Script s;
+  s.status = 302;
+  s.location = before;
+  s.afterAgent = after;
+  s.withAgent = true;
+  scripts_[path] = s;
 }
 
 void PageDouble::oversized(const std::string& path) { page(path, oversizedBody(), "application/octet-stream"); }
 
 void PageDouble::hang(const std::string& path) {
   std::lock_guard lock(mutex_);
-  scripts_[path] = Script{200, "", "text/html", "", true, 0, 0};
+  Script s;
+  s.hang = true;
+  scripts_[path] = s;
 }
 
 void PageDouble::gate(const std::string& path, int requests) {
@@ -51,6 +79,7 @@ void PageDouble::handle(const httplib::Request& req, httplib::Response& res) {
       gateOpened_.notify_all();
       gateOpened_.wait(lock, [&s] { return s.arrived >= s.gate; });
       script = s;
+      if (!s.bodies.empty()) script.body = s.bodies[std::min<std::size_t>(s.arrived, s.bodies.size()) - 1];
       found = true;
     }
   }
@@ -62,6 +91,7 @@ void PageDouble::handle(const httplib::Request& req, httplib::Response& res) {
   }
   if (script.hang) holdUntilReleased();
   res.status = script.status;
+  if (script.withAgent) script.location += rt::UrlCoding::escape(rec.userAgent) + script.afterAgent;
   if (!script.location.empty()) res.set_header("Location", script.location);
   res.set_content(script.body, script.contentType);
 }

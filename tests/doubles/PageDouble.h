@@ -21,7 +21,12 @@ class PageDouble : public LoopbackServer {
   explicit PageDouble(Transport transport = Transport::Plain);
 
   void page(const std::string& path, const std::string& body, const std::string& contentType = "text/html");
+  // One body per request in turn; the last one answers every request after it.
+  void pages(const std::string& path, std::vector<std::string> bodies, const std::string& contentType = "text/html");
   void redirect(const std::string& path, const std::string& location, int status = 302);
+  // Redirects to before + the request's User-Agent, every byte but letters and digits as %XX,
+  // + after: how the score server's redirect.html hands the web view its agent.
+  void redirectWithUserAgent(const std::string& path, const std::string& before, const std::string& after);
   // A body above the runtime's size limit.
   void oversized(const std::string& path);
   // The answer never comes (until the double stops).
@@ -36,11 +41,14 @@ class PageDouble : public LoopbackServer {
   struct Script {
     int status = 200;
     std::string body;
-    std::string contentType;
+    std::string contentType = "text/html";
     std::string location;
+    std::string afterAgent;
+    bool withAgent = false;
     bool hang = false;
     int gate = 0;
     int arrived = 0;
+    std::vector<std::string> bodies;
   };
   void handle(const httplib::Request& req, httplib::Response& res);
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "ads/SmaatoProvider.h"
 #include "common/ui/EditorArt.h"
 #include "common/ui/buttons/AltButton.h"
 #include "common/ui/buttons/BackButton.h"
@@ -21,12 +22,20 @@
 #include "common/ui/radiobutton/EasyButton.h"
 #include "common/ui/radiobutton/RadioButtonBasis.h"
 #include "common/ui/slider/Slider.h"
+#include "doubles/NetworkPump.h"
+#include "doubles/PageDouble.h"
+#include "doubles/PictureBytes.h"
 #include "games/lexmoor/LanguageSet.h"
 #include "games/lexmoor/Settings.h"
+#include "games/lexmoor/poem/Poem.h"
+#include "runtime/config/Config.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/text/TextField.h"
+#include "runtime/time/Scheduler.h"
 
 namespace lexmoor::scenario {
 namespace {
@@ -39,21 +48,26 @@ void background(rt::Sprite& root, int width, int height, std::uint32_t top, std:
   g.endFill();
 }
 
-void caption(rt::Sprite& root, double x, double y, const std::string& text) {
+// One bold line of FreeSans, 600 px wide.
+std::shared_ptr<rt::TextField> line(const std::string& text, double size, std::uint32_t color, double x, double y) {
   auto field = std::make_shared<rt::TextField>();
   rt::TextFormat format;
   format.font = "FreeSans";
-  format.size = 15;
+  format.size = size;
   format.bold = true;
-  format.color = 0x27384a;
+  format.color = color;
   field->setDefaultTextFormat(format);
   field->setAdvancedAntiAlias(true);  // the display runs at low quality, as in the game
   field->setWidth(600);
-  field->setHeight(22);
+  field->setHeight(size * 1.5);
   field->setText(text);
   field->setX(x);
   field->setY(y);
-  root.addChild(field);
+  return field;
+}
+
+void caption(rt::Sprite& root, double x, double y, const std::string& text) {
+  root.addChild(line(text, 15, 0x27384a, x, y));
 }
 
 // A finger resting on it, as the stage would report it.
@@ -195,6 +209,62 @@ std::shared_ptr<rt::DisplayObjectContainer> buildAudioDialogScene(int width, int
   dialog->setX(width / 2.0);
   dialog->setY((height - dialog->height2()) / 2);
   root->addChild(dialog);
+  return root;
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> buildPoemScene(int width, int height) {
+  auto root = std::make_shared<rt::Sprite>();
+  background(*root, width, height, 0x2f86d6, 0x79d27a);
+  auto poem = std::make_shared<Poem>(width, height);
+  root->addChild(poem);
+  poem->startMe();
+  return root;
+}
+
+namespace {
+// The advertiser's picture: a plain 640 x 100 banner with a line of text.
+std::string bannerPicture() {
+  rt::Sprite art;
+  auto& g = art.graphics();
+  g.beginLinearGradientFill({0xf28c28, 0xe0463a}, {1, 1}, {0, 255}, rt::Matrix::gradientBox(640, 100, 0));
+  g.drawRect(0, 0, 640, 100);
+  g.endFill();
+  art.addChild(line("Lexmoor Word Packs: tap to see", 34, 0xffffff, 28, 26));
+  rt::BitmapData pixels(640, 100, true, 0);
+  pixels.draw(art, {}, nullptr, rt::StageQuality::Best);
+  return test::pngOf(pixels.surface());
+}
+}  // namespace
+
+std::shared_ptr<rt::DisplayObjectContainer> buildBannerScene(int width, int height) {
+  // Stands for the ad service, redirect.html and the IP pages as long as the driver runs.
+  static test::PageDouble pages;
+  const std::string base = pages.baseAddress(), host = base.substr(0, base.size() - 1);
+  pages.redirectWithUserAgent("/redirect.html", "/landing.html?useragent=%5B%22", "%22%5D");
+  pages.page("/landing.html", "<html></html>");
+  pages.page("/banner.png", bannerPicture(), "image/png");
+  pages.page("/oapi/reqAd.jsp",
+             "<response xmlns=\"http://soma.invalid/api\"><status>success</status><ads><ad><link>" + host +
+                 "/banner.png</link><action target=\"https://store.invalid/lexmoor/packs\"/><beacons><beacon>" + host +
+                 "/impression</beacon></beacons></ad></ads></response>",
+             "text/xml");
+  pages.page("/ip/my-ip-address.aspx/", "<td id=\"ExtIP\">127.0.0.1</td>");
+  auto& config = rt::Config::instance();
+  config.set("phpPath", base);
+  config.set("adServiceAddress", host);
+  config.set("ipLookup1", host);
+  config.set("ipLookup2", host);
+
+  auto root = std::make_shared<rt::Sprite>();
+  background(*root, width, height, 0xe9f3fb, 0xc9dcec);
+  caption(*root, 16, 16, "Banner from the loopback ad double, after its first show check");
+  auto provider = std::make_shared<SmaatoProvider>(std::stoll(config.get("adPublisherId")),
+                                                   std::stoll(config.get("adSpaceId")), "gallery");
+  provider->setY(height - provider->dimensionY());
+  root->addChild(provider);
+  test::pumpUntil([] { return SmaatoProvider::myUserAgent.has_value(); });
+  rt::Scheduler::instance().advance(SmaatoProvider::kFirstCheckMs + 100);
+  test::pumpUntil([&] { return provider->thePic() != nullptr; });
   return root;
 }
 

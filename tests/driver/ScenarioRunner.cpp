@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "driver/Scenes.h"
+#include "games/lexmoor/DirectionTable.h"
+#include "games/lexmoor/Lexmoor.h"
+#include "games/lexmoor/SearchTable.h"
+#include "games/lexmoor/TableCell.h"
 #include "launch/StartUp.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/host/HeadlessHost.h"
@@ -15,6 +19,7 @@
 #include "runtime/time/Random.h"
 #include "runtime/time/Scheduler.h"
 #include "runtime/store/SharedObject.h"
+#include "runtime/text/Utf8.h"
 
 namespace lexmoor::scenario {
 namespace {
@@ -25,6 +30,31 @@ bool numbers(std::istringstream& in, std::vector<double>& out, std::size_t n) {
   while (out.size() < n && in >> v) out.push_back(v);
   std::string rest;
   return out.size() == n && !(in >> rest);
+}
+
+// Taps the first and the last letter of every word not yet found, as a player who knows them would.
+bool solvePuzzle(rt::HeadlessHost& h) {
+  auto game = std::dynamic_pointer_cast<Lexmoor>(h.find("root/lexmoor"));
+  if (!game || !game->searchTable()) return false;
+  auto root = h.stage().getChildAt(0);
+  auto cell = [&](int column, int row) {
+    const rt::Point local{column * TableCell::awidth + TableCell::awidth / 2.0, row * TableCell::aheight + TableCell::aheight / 2.0};
+    return root->globalToLocal(game->searchTable()->localToGlobal(local));
+  };
+  const auto state = h.dump();
+  for (std::size_t k = 0; k < game->wordsPlaceInfo().size(); ++k) {
+    if (k < state["words"].size() && state["words"][k].value("found", false)) continue;
+    const auto& place = game->wordsPlaceInfo()[k];
+    const auto step = DirectionTable::find(place.direction);
+    if (!step) return false;
+    const int n = static_cast<int>(rt::codePointCount(game->tableWordsPlaced().at(k))) - 1;
+    const rt::Point a = cell(place.x, place.y), b = cell(place.x + n * step->incX, place.y + n * step->incY);
+    h.tap(a.x, a.y);
+    h.frames(2);
+    h.tap(b.x, b.y);
+    h.frames(1);
+  }
+  return true;
 }
 
 bool plainFileName(const std::string& name) {
@@ -143,6 +173,9 @@ bool ScenarioRunner::runLine(const std::string& line, int number) {
       out_ << state.dump() << "\n";
     }
     if (command == "quit") quit_ = true;
+  } else if (command == "solve") {
+    if (!expect(0)) return fail("solve takes nothing more");
+    if (!solvePuzzle(host())) return fail("there is no puzzle to solve");
   } else if (command == "scene") {
     std::string name, rest;
     in >> name;

@@ -16,6 +16,8 @@ const std::map<std::string, Builder>& scenes() {
   static const std::map<std::string, Builder> table = {
       {"gallery", buildGallery},
       {"audio-dialog", buildAudioDialogScene},
+      {"poem", buildPoemScene},
+      {"banner", buildBannerScene},
       {"classic-widgets", buildClassicWidgets},
   };
   return table;

@@ -148,8 +148,8 @@ TEST_F(PuzzleGeneratorGoldenTest, OutputMatchesTheRecordedFingerprints) {
       {"en d2 10x10", "en", 10, 10, "2", "", false, 40, 0x70b1583e6292770dULL},
       {"en carried", "en", 10, 10, "2", "", true, 40, 0x4085941032acadc6ULL},
       {"de d2 10x10", "de", 10, 10, "2", "", false, 15, 0xd37c9490995ec4c2ULL},
-      {"ru d2 10x9", "ru", 10, 9, "2", "", false, 15, 0xf51d8a45043682c9ULL},
-      {"el d2 10x10", "el", 10, 10, "2", "", false, 15, 0xd6c919ff60c58e04ULL},
+      {"ru d2 10x9", "ru", 10, 9, "2", "", false, 15, 0x54aa5fc644ebe846ULL},
+      {"el d2 10x10", "el", 10, 10, "2", "", false, 15, 0x269f91ad12029c6cULL},
   };
   const bool record = std::getenv("LEXMOOR_GOLDEN_RECORD") != nullptr;
   for (const auto& c : cases) {

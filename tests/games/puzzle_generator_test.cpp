@@ -367,6 +367,19 @@ TEST_F(PuzzleGeneratorTest, NeverPlacedWordsComeBeforeCountedOnes) {
   }
 }
 
+TEST_F(PuzzleGeneratorTest, CountsAtTheirLimitAreDrawnAndStayThere) {
+  const auto words = test::englishWords();
+  nlohmann::json counts = nlohmann::json::array();
+  const auto forms = WordPreparation::prepare(words, true, [](char32_t c) { return c; }).gridForms;
+  for (const auto& w : std::set<std::string>(forms.begin(), forms.end()))
+    counts.push_back(nlohmann::json::array({w + "-", 2147483647}));
+  rt::SharedObject::getLocal(WordMemories::kFrequencyObject)->data["state"] = counts;
+  memories.load();
+  const auto puzzle = PuzzleGenerator::generate(requestFor(words, 10, 10, "2"), memories, kRandom);
+  ASSERT_EQ(puzzle.tableWordsPlaced.size(), 15u);
+  for (const auto& w : puzzle.tableWordsPlaced) EXPECT_EQ(memories.frequency(w), WordMemories::kMostPlacements) << w;
+}
+
 // The same invariants on the real word lists' default categories, in each script.
 TEST_F(PuzzleGeneratorTest, RealWordListsKeepTheInvariants) {
   struct ListCase {

@@ -68,6 +68,27 @@ TEST(SavedGameTest, EveryDamageIsRefused) {
       {"a huge line end", [](json& s) { s[4][3][0][2] = 1e308; }},
       {"a huge hint count", [](json& s) { s[4][2] = 1e308; }},
       {"a huge direction", [](json& s) { s[9] = 1e300; }},
+      {"a time beyond any puzzle", [](json& s) { s[5] = 1e300; }},
+      {"more found than struck", [](json& s) { s[4][0] = 2; }},
+      {"a struck word not counted", [](json& s) { s[6].push_back("CD"); }},
+      {"a found word without its line", [](json& s) { s[4][3] = json::array(); }},
+      {"a word struck twice",
+       [](json& s) {
+         s[6].push_back("AB");
+         s[4][0] = 2;
+         s[4][3].push_back(s[4][3][0]);
+       }},
+      {"thousands of lines",
+       [](json& s) {
+         for (int i = 0; i < 20000; ++i) s[4][3].push_back(s[4][3][0]);
+       }},
+      {"more words than a puzzle hides",
+       [](json& s) {
+         for (int i = 0; i < 15; ++i)
+           for (int k : {1, 2, 3}) s[k].push_back(s[k][1]);
+       }},
+      {"a hint count that would overflow", [](json& s) { s[4][2] = 2147483647; }},
+      {"a huge move count", [](json& s) { s[4][1] = 1e300; }},
   };
   for (const auto& c : cases) {
     json s = sound();

@@ -185,4 +185,21 @@ TEST_F(WordMemoriesTest, DamagedPayloadsStartThatMemoryEmpty) {
   }
 }
 
+TEST_F(WordMemoriesTest, CountsStopAtTheirBoundAndTheMemorySurvives) {
+  constexpr int most = WordMemories::kMostPlacements;
+  store(WordMemories::kFrequencyObject, json::array({json::array({"WORD0-", 2147483647}),
+                                                     json::array({"WORD1-", most}), json::array({"WORD2-", 5})}));
+  memories.load();
+  EXPECT_EQ(memories.frequency(form(0)), most) << "read as the bound";
+  placeAll("Animals", 0, 3);
+  placeAll("Food", 0, 3);
+  EXPECT_EQ(memories.frequency(form(0)), most);
+  EXPECT_EQ(memories.frequency(form(1)), most);
+  EXPECT_EQ(memories.frequency(form(2)), 7);
+  memories.save();
+  WordMemories reloaded;
+  reloaded.load();
+  EXPECT_EQ(reloaded.frequencyArr(), memories.frequencyArr()) << "nothing wrapped, nothing read as damage";
+}
+
 }  // namespace

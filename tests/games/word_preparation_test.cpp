@@ -63,3 +63,33 @@ TEST(WordPreparationCaseMapping, FinalSigmaWithTheRealMapping) {
   EXPECT_EQ(lexmoor::WordPreparation::prepare(words, false).displayForms[0], words[0]);
 }
 }  // namespace
+
+namespace {
+using lexmoor::WordPreparation;
+
+TEST(WordPreparation, WordListOrder) {
+  const struct {
+    const char* a;
+    const char* b;
+    int direction;
+    bool before;
+  } cases[] = {
+      {"ZEBRA", "ÄPFEL", 1, true},  // character codes: Ä after Z
+      {"HAUS", "HAUSE", 1, true},
+      {"HAUS", "HAUS", 1, false},
+      {"LAMA", "KUH", 0, true},  // from the end: A before H
+      {"KUH", "LAMA", 0, false},
+      {"AFFE", "SCHAF", 0, true},  // E before F
+      {"BAUM", "TRAUM", 0, true},
+      {"TRAUM", "BAUM", 0, false},
+      {"TRAUM", "RAUM", 0, true},  // a word that ends another is not smaller
+      {"RAUM", "TRAUM", 0, false},
+      {"RAUM", "RAUM", 0, false},
+      {"ДОМ", "ЛОМ", 0, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WordPreparation::listedBefore(c.a, c.b, c.direction), c.before)
+        << c.a << " before " << c.b << " in direction " << c.direction;
+}
+
+}  // namespace

@@ -16,8 +16,12 @@ class SharedObjectTest : public RuntimeFixture {
     rt::SharedObject::closeStore();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((storeFolder() + "/store.sqlite").c_str(), &db), SQLITE_OK);
-    std::string sql = "INSERT OR REPLACE INTO objects VALUES('" + name + "', '" + payload + "')";
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO objects VALUES(?, ?)", -1, &st, nullptr), SQLITE_OK);
+    sqlite3_bind_text(st, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, payload.c_str(), static_cast<int>(payload.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
     sqlite3_close(db);
     reopen();
   }
@@ -63,18 +67,38 @@ TEST_F(SharedObjectTest, DamagedRowReadsAsMissing) {
   }
 }
 
-TEST_F(SharedObjectTest, ForeignDatabaseFileDoesNotCrash) {
-  rt::SharedObject::closeStore();
-  {
-    FILE* f = fopen((storeFolder() + "/store.sqlite").c_str(), "wb");
-    fputs("this is not a database at all, just some bytes to confuse sqlite", f);
-    fclose(f);
+std::string nested(int depth, char open, char close, const std::string& core = "1") {
+  std::string out;
+  for (int i = 0; i < depth; ++i) out += open == '{' ? "{\"k\":" : std::string(1, open);
+  out += core;
+  out += std::string(depth, close);
+  return out;
+}
+
+TEST_F(SharedObjectTest, PayloadsNestedTooDeeplyReadAsMissing) {
+  struct Case {
+    const char* name;
+    std::string state;
+    bool readable;
+  };
+  const std::string brackets(200000, '[');
+  const Case cases[] = {
+      {"arrays 200000 deep", nested(200000, '[', ']'), false},
+      {"objects 200000 deep", nested(200000, '{', '}'), false},
+      {"unclosed brackets", brackets, false},
+      {"at the bound", nested(63, '[', ']'), true},  // the outer object is the 64th level
+      {"one past the bound", nested(64, '[', ']'), false},
+      {"brackets inside a text", "[\"" + brackets + "\"]", true},
+      {"brackets after an escaped quote", "[\"\\\"" + brackets + "\"]", true},
+  };
+  rt::SharedObject::getLocal("ok")->flush();
+  for (const auto& c : cases) {
+    writeRawPayload("deep", "{\"state\":" + c.state + "}");
+    auto so = rt::SharedObject::getLocal("deep");
+    EXPECT_EQ(so->data.contains("state"), c.readable) << c.name;
+    json copy = so->data;  // copies and writes recurse: they must be safe on what was read
+    EXPECT_FALSE(copy.dump().empty()) << c.name;
   }
-  reopen();
-  auto so = rt::SharedObject::getLocal("any");
-  EXPECT_TRUE(so->data.empty());
-  so->data["state"] = 1;
-  EXPECT_FALSE(so->flush());
 }
 
 TEST_F(SharedObjectTest, DatabaseFileIsPrivate) {

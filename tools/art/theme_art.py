@@ -22,8 +22,9 @@ ROWS = [10, 9, 10]
 W = 640
 BUTTON_W, BUTTON_H = 110, 90
 FACE_X = 9
-# Width of "02:15" in ems in the family each stopwatch font maps to, letter spacing aside.
-WATCH_EMS = {"Arial Unicode MS": 2.9, "Franklin Gothic Medium": 2.6, "BlackCastleMF": 1.7, "Harrington": 2.3}
+# Width in ems of the widest time the stopwatch shows ("00:00" or "88:08": the digits are not all
+# alike wide) in the family each stopwatch font maps to, letter spacing aside.
+WATCH_EMS = {"Arial Unicode MS": 2.9, "Franklin Gothic Medium": 2.75, "BlackCastleMF": 1.8, "Harrington": 2.45}
 
 
 def n(v):

@@ -274,6 +274,14 @@ def round_overlay(name, colours, icon_kind, icon_colour, pressed_icon_colour, r=
     write(name, doc(2 * r + 8, 2 * r + 12 + (30 if extra else 0), svg, d))
 
 
+def exclamation_badge(cx, cy):
+    """A red badge with "!" that the information button shows while a challenge waits."""
+    return (f'<g id="exclamation_mc" transform="translate({cx},{cy})">'
+            f'<circle r="12" fill="{RED[1]}" stroke="{WHITE}" stroke-width="2.5"/>'
+            f'<text x="0" y="6" font-family="{FONT}" font-size="17" font-weight="bold" fill="{WHITE}" '
+            f'text-anchor="middle">!</text></g>')
+
+
 def language_labels(cx, y, words):
     codes = ["en", "de", "es", "fr", "it", "pt", "ru"]
     hidden = ' style="display:none"'
@@ -446,7 +454,8 @@ def main():
     round_overlay("TwitterLight", CARD, "bubble", BLUE[1], WHITE, r=34, pressed=BLUE)
     round_overlay("TwitterDark", NAVY, "bubble", WHITE, "#cfe6fb", r=34)
     round_overlay("InfoLight", CARD, "info", BLUE[1], WHITE, r=34, pressed=BLUE,
-                  extra=language_labels(38, 100, ["Info", "Info", "Info", "Info", "Info", "Info", "Инфо"]))
+                  extra=language_labels(38, 100, ["Info", "Info", "Info", "Info", "Info", "Info", "Инфо"])
+                  + exclamation_badge(66, 12))
     round_overlay("RedCrossLight", CARD, "heart", RED[1], WHITE, r=34, pressed=RED,
                   extra=language_labels(38, 100, ["Donate", "Spenden", "Donar", "Don", "Dona", "Doar", "Помощь"]))
     new_button()

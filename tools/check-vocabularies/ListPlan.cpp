@@ -37,9 +37,9 @@ const std::vector<ListPlan>& ListPlan::all() {
        {"E\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac", "Ενδυση", "Εκπαιδευση", "Τροφεσ & Φαγητο", "Υγεια",
         "Στο Σπιτι", "Αναψυχή", "Φυση", "Ανθρωποι", "Κοινωνια", "Πολη", "Ταξιδια", "Γυναικεια ονοματα",
         "Ανδρικα ονοματα"}},
-      {"la", false, "Latina", Script::Latin, 80, 60, O::Allowed, false, {}},
+      {"la", false, "Latina", Script::Latin, 150, 60, O::Allowed, false, {}},
       // Stored with its letters reversed, because labels are laid out left to right only.
-      {"he", false, "\u05ea\u05d9\u05e8\u05d1\u05e2", Script::Hebrew, 80, 150, O::Allowed, false, {}},
+      {"he", false, "\u05ea\u05d9\u05e8\u05d1\u05e2", Script::Hebrew, 150, 150, O::Allowed, false, {}},
       {"tr", false, "Türkçe", Script::Latin, 150, 150, O::Allowed, false, {}},
       {"ca", false, "Català", Script::Latin, 150, 150, O::Allowed, false, {}},
       {"cs", false, "Čeština", Script::Latin, 150, 150, O::None, false,
@@ -50,7 +50,8 @@ const std::vector<ListPlan>& ListPlan::all() {
        {"Nederlands", "Kleding", "Onderwijs", "Eten", "Gezondheid", "Thuis", "Vrije Tijd", "Natuur", "Mensen",
         "Samenleving", "Stad", "Travels", "Meisjesnaam", "Jongensnamen"}},
       {"pl", false, "Polski", Script::Latin, 150, 150, O::Allowed, false, {}},
-      {"cy", false, "Cymraeg", Script::Latin, 80, 60, O::Allowed, false, {}},
+      // Welsh has fewer distinct clothing words than the other topics hold.
+      {"cy", false, "Cymraeg", Script::Latin, 140, 60, O::Allowed, false, {}},
   };
   return plans;
 }

@@ -136,12 +136,24 @@ const std::vector<Language>& languages() {
   return table;
 }
 
-// Upper case with the Greek final sigma as a plain sigma, so endings match either way a list writes it.
-std::u32string key(std::string_view word) {
-  auto k = rt::toUpperCase(rt::decodeUtf8(word));
-  std::replace(k.begin(), k.end(), U'\u03A2', U'Σ');
+// Final letter forms (Greek sigma, Hebrew kaf, mem, nun, pe, tsadi) as their plain forms, so
+// that an ending added after them matches: מגף and מגפיים.
+std::u32string plainFinals(std::u32string k) {
+  for (auto& c : k) {
+    switch (c) {
+      case U'\u03A2': c = U'Σ'; break;
+      case U'ך': c = U'כ'; break;
+      case U'ם': c = U'מ'; break;
+      case U'ן': c = U'נ'; break;
+      case U'ף': c = U'פ'; break;
+      case U'ץ': c = U'צ'; break;
+      default: break;
+    }
+  }
   return k;
 }
+
+std::u32string key(std::string_view word) { return plainFinals(rt::toUpperCase(rt::decodeUtf8(word))); }
 
 bool withUmlaut(std::u32string& stem) {
   for (std::size_t i = stem.size(); i-- > 0;) {
@@ -175,12 +187,12 @@ std::vector<PluralPairs::Pair> PluralPairs::find(std::string_view code, const st
       if (!singular.ends_with(e.singular)) continue;
       std::u32string plural = singular.substr(0, singular.size() - e.singular.size());
       if (e.umlaut && !withUmlaut(plural)) continue;
-      plural += e.plural;
+      plural = plainFinals(plural + std::u32string(e.plural));
       if (plural == singular) continue;
       const auto found = written.find(plural);
       if (found == written.end()) continue;
       const bool distinct = std::any_of(lang->distinct.begin(), lang->distinct.end(), [&](const auto& d) {
-        return d.first == singular && d.second == plural;
+        return plainFinals(std::u32string(d.first)) == singular && plainFinals(std::u32string(d.second)) == plural;
       });
       if (distinct || !reported.emplace(singular, plural).second) continue;
       pairs.push_back({word, found->second, e.certain});

@@ -6,10 +6,12 @@
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/MP3Player.h"
 #include "facebookScore/NewHighScore.h"
+#include "facebookScore/RegHighScore.h"
 #include "games/lexmoor/CalcWindow.h"
 #include "games/lexmoor/Interstitial.h"
 #include "games/lexmoor/NewGameScreen.h"
 #include "games/lexmoor/RateScreen.h"
+#include "games/lexmoor/results/ResultsDialog.h"
 #include "games/lexmoor/info/HelpScreen.h"
 #include "games/lexmoor/context/Explanation.h"
 #include "games/lexmoor/context/GestureArm.h"
@@ -39,7 +41,6 @@
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/CaseMapping.h"
-#include "runtime/text/Utf8.h"
 #include "runtime/time/Random.h"
 #include "runtime/time/Scheduler.h"
 #include "runtime/time/Timer.h"
@@ -47,14 +48,6 @@
 #include "runtime/trace/Trace.h"
 
 namespace lexmoor {
-namespace {
-// For direction 1 texts compare by character codes; otherwise from their last characters back.
-bool smaller(const std::string& a, const std::string& b, int direction) {
-  if (direction == 1) return a < b;
-  std::u32string x = rt::decodeUtf8(a), y = rt::decodeUtf8(b);
-  return std::lexicographical_compare(x.rbegin(), x.rend(), y.rbegin(), y.rend());
-}
-}  // namespace
 
 Lexmoor::Lexmoor(double designWidth, double designHeight, std::shared_ptr<rt::DisplayObjectContainer> keepOnTop)
     : designWidth_(designWidth),
@@ -67,6 +60,7 @@ Lexmoor::Lexmoor(double designWidth, double designHeight, std::shared_ptr<rt::Di
   finishedGame = false;
   specialLanguage.clear();
   r2LeftConsider = false;
+  RegHighScore::resetRun();
 }
 
 Lexmoor::~Lexmoor() = default;
@@ -242,9 +236,12 @@ void Lexmoor::showSettings() {
   contextMenu_->close();
   showOnDimmer(settings_, 0.3, 1.3);
 }
-// The statistics and high-score screens are not in the game yet: these open them.
-void Lexmoor::showStatistics(rt::Event*) {}
-void Lexmoor::showHighScore() {}
+void Lexmoor::showStatistics(rt::Event*) { showOnDimmer(stasi, 0.3, 1.3); }
+void Lexmoor::showHighScore() {
+  if (facebookScore->parent() == this) return;
+  AlphaFade::stop(*fader);
+  showOnDimmer(facebookScore, 0.2, 1.3);
+}
 
 void Lexmoor::mainScreen(bool noFade) {
   menuStatus = "mainScreen";
@@ -481,7 +478,7 @@ void Lexmoor::finishCreation(bool contin) {
   for (std::size_t i = 0; i + 1 < wordsPlaced_.size(); ++i) {
     std::size_t least = i;
     for (std::size_t j = i + 1; j < wordsPlaced_.size(); ++j)
-      if (smaller(wordsPlaced_[j], wordsPlaced_[least], direction_)) least = j;
+      if (WordPreparation::listedBefore(wordsPlaced_[j], wordsPlaced_[least], direction_)) least = j;
     std::swap(wordsPlaced_[i], wordsPlaced_[least]);
     std::swap(tableWordsPlaced_[i], tableWordsPlaced_[least]);
     std::swap(wordsPlaceInfo_[i], wordsPlaceInfo_[least]);
@@ -534,10 +531,29 @@ void Lexmoor::gameEnd(rt::Event*) {
   fader->setAlpha(0);
   onTop(fader);
   auto tween = fadeDimmer(fader, 0.9, 1.5, false);
-  tween->addEventListener(rt::Tween::MOTION_FINISH, [this](rt::Event&) {
-    // The results dialog opens here once it exists; until then the next puzzle follows.
-    replay();
+  tween->addEventListener(rt::Tween::MOTION_FINISH, [this](rt::Event&) { showResults(); });
+}
+
+// A new results dialog for each finished puzzle, dropped when it leaves the display.
+void Lexmoor::showResults() {
+  if (results_) {
+    auto old = std::move(results_);
+    old->removeEventListeners(ResultsDialog::RESULTS_DONE);
+    if (auto* p = old->parent()) p->removeChild(old.get());
+    old->dispose();
+  }
+  results_ = std::make_shared<ResultsDialog>(*this);
+  results_->addEventListener(ResultsDialog::RESULTS_DONE, [this](rt::Event&) {
+    if (!results_) return;
+    auto gone = std::move(results_);
+    gone->removeEventListeners(ResultsDialog::RESULTS_DONE);
+    gone->dispose();
   });
+  results_->setScaleX(1.3);
+  results_->setScaleY(1.3);
+  results_->setX(designWidth_ / 2);
+  results_->setY(designHeight_ / 2);
+  onTop(results_);
 }
 
 void Lexmoor::replay() {

@@ -22,6 +22,7 @@ class GestureArm;
 class HelpScreen;
 class NewGameScreen;
 class RateScreen;
+class ResultsDialog;
 class MainContextMenu;
 class OverBlur;
 class Interstitial;
@@ -63,6 +64,7 @@ class Lexmoor : public rt::MovieClip {
   unsigned puzzleHeight() const { return puzzleHeight_; }
   const std::vector<std::vector<std::string>>& table() const { return table_; }
   const std::vector<std::string>& wordsPlaced() const { return wordsPlaced_; }
+  const std::shared_ptr<OverBlur>& overBlur() const { return overBlur_; }
   const std::vector<std::string>& tableWordsPlaced() const { return tableWordsPlaced_; }
   const std::vector<WordPlace>& wordsPlaceInfo() const { return wordsPlaceInfo_; }
   double timeLimit() const { return timeLimit_; }
@@ -130,6 +132,7 @@ class Lexmoor : public rt::MovieClip {
   template <typename Dialog>
   void openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closingEvent, double fadeSeconds, double scale);
   void endTutorial();
+  void showResults();
 
   double designWidth_, designHeight_;
   std::shared_ptr<rt::DisplayObjectContainer> keepOnTop_;
@@ -144,6 +147,7 @@ class Lexmoor : public rt::MovieClip {
   rt::ListenerId tutorialTap_ = 0;
   std::shared_ptr<NewGameScreen> newGameScreen_;
   std::shared_ptr<RateScreen> rateScreen_;
+  std::shared_ptr<ResultsDialog> results_;
   std::shared_ptr<HelpScreen> helpScreen_;
   std::shared_ptr<Interstitial> interstitial_;
   std::shared_ptr<rt::Sprite> puzzleView_;

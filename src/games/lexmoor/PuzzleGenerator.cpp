@@ -325,7 +325,7 @@ class GeneratorRun {
   void placeWord(const PatternLayout::Segment& seg, int w) {
     const auto& word = index_->word(w);
     memories_.recordPlacement(gridTextOf(w));
-    ++counts_[word.form];
+    counts_[word.form] = WordMemories::countedOnceMore(counts_[word.form]);
     used_[word.form] = 1;
     placed_.push_back(w);
     const auto& dir = DirectionTable::all()[static_cast<std::size_t>(seg.direction)];

@@ -6,7 +6,9 @@
 
 #include "games/lexmoor/DirectionTable.h"
 #include "games/lexmoor/LexmoorMain.h"
+#include "games/lexmoor/PuzzleGenerator.h"
 #include "games/lexmoor/themes/ThemeInstance.h"
+#include "games/lexmoor/tools/StopWatchWrapper.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/text/Utf8.h"
 
@@ -20,6 +22,9 @@ bool isWhole(const json& v) {
   const double d = v.get<double>();
   return std::isfinite(d) && d == std::floor(d) && std::abs(d) <= double(std::numeric_limits<int>::max());
 }
+
+// Far beyond any real puzzle's moves or hints, and still well inside an int when counted on.
+constexpr double kMostCounted = 1e9;
 
 bool stringArray(const json& v) {
   return v.is_array() && std::all_of(v.begin(), v.end(), [](const json& e) { return e.is_string(); });
@@ -43,11 +48,15 @@ bool wordsReadFromPlaces(const SavedPuzzle& p, unsigned w, unsigned h) {
   return true;
 }
 
-bool validStatus(const json& s, std::size_t words, unsigned w, unsigned h) {
+// The found count, the found lines and the struck words must tell the same story: a count
+// ahead of the struck words would end the puzzle early.
+bool validStatus(const json& s, const SavedPuzzle& p, unsigned w, unsigned h) {
   if (!s.is_array() || s.size() != 6) return false;
-  if (!isWhole(s[0]) || s[0].get<double>() < 0 || s[0].get<double>() > double(words)) return false;
-  if (!s[1].is_number() || s[1].get<double>() < 0 || !isWhole(s[2]) || s[2].get<double>() < 0) return false;
-  if (!s[3].is_array()) return false;
+  const std::size_t found = p.solved.size();
+  if (!isWhole(s[0]) || s[0].get<double>() != double(found)) return false;
+  if (!s[1].is_number() || s[1].get<double>() < 0 || s[1].get<double>() > kMostCounted) return false;
+  if (!isWhole(s[2]) || s[2].get<double>() < 0 || s[2].get<double>() > kMostCounted) return false;
+  if (!s[3].is_array() || s[3].size() != found) return false;
   for (const auto& line : s[3]) {
     if (!line.is_array() || line.size() != 4 || !std::all_of(line.begin(), line.end(), isWhole)) return false;
     if (!inGrid(line[0].get<long>(), line[1].get<long>(), w, h) || !inGrid(line[2].get<long>(), line[3].get<long>(), w, h))
@@ -55,6 +64,16 @@ bool validStatus(const json& s, std::size_t words, unsigned w, unsigned h) {
   }
   const auto diff = s[4].is_string() ? s[4].get<std::string>() : "";
   return (diff == "0" || diff == "1" || diff == "2") && s[5].is_string();
+}
+
+// Each found word is a hidden one, found once.
+bool validSolved(const SavedPuzzle& p) {
+  for (std::size_t i = 0; i < p.solved.size(); ++i) {
+    const auto& w = p.solved[i];
+    if (std::find(p.tableWordsPlaced.begin(), p.tableWordsPlaced.end(), w) == p.tableWordsPlaced.end()) return false;
+    if (std::find(p.solved.begin(), p.solved.begin() + long(i), w) != p.solved.begin() + long(i)) return false;
+  }
+  return true;
 }
 }  // namespace
 
@@ -103,8 +122,12 @@ std::optional<SavedPuzzle> SavedGame::fromJson(const json& s, unsigned width, un
     }
     p.table.push_back(std::move(cells));
   }
-  if (!stringArray(s[1]) || !stringArray(s[3]) || !s[2].is_array()) return std::nullopt;
-  if (s[1].size() != s[3].size() || s[2].size() != s[3].size()) return std::nullopt;
+  // Sizes first: no more words than a puzzle hides, so nothing long is walked.
+  const auto mostWords = std::size_t(PuzzleGenerator::kPlaceWords);
+  if (!s[1].is_array() || !s[2].is_array() || !s[3].is_array() || !s[6].is_array()) return std::nullopt;
+  if (s[3].size() > mostWords || s[1].size() != s[3].size() || s[2].size() != s[3].size() || s[6].size() > s[3].size())
+    return std::nullopt;
+  if (!stringArray(s[1]) || !stringArray(s[3])) return std::nullopt;
   p.wordsPlaced = s[1].get<std::vector<std::string>>();
   p.tableWordsPlaced = s[3].get<std::vector<std::string>>();
   for (const auto& place : s[2]) {
@@ -113,14 +136,14 @@ std::optional<SavedPuzzle> SavedGame::fromJson(const json& s, unsigned width, un
     p.wordsPlaceInfo.push_back({place[0].get<int>(), place[1].get<int>(), place[2].get<std::string>()});
   }
   if (!wordsReadFromPlaces(p, width, height)) return std::nullopt;
-  if (!validStatus(s[4], p.tableWordsPlaced.size(), width, height)) return std::nullopt;
-  p.status = s[4];
-  if (!s[5].is_number() || !std::isfinite(s[5].get<double>()) || s[5].get<double>() < 0) return std::nullopt;
-  p.time = s[5].get<double>();
   if (!stringArray(s[6])) return std::nullopt;
   p.solved = s[6].get<std::vector<std::string>>();
-  for (const auto& w : p.solved)
-    if (std::find(p.tableWordsPlaced.begin(), p.tableWordsPlaced.end(), w) == p.tableWordsPlaced.end()) return std::nullopt;
+  if (!validSolved(p) || !validStatus(s[4], p, width, height)) return std::nullopt;
+  p.status = s[4];
+  const auto& time = s[5];
+  if (!time.is_number() || !(time.get<double>() >= 0 && time.get<double>() <= StopWatchWrapper::kLongestTime))
+    return std::nullopt;
+  p.time = time.get<double>();
   static const std::vector<std::string> scripts{"", "hebrew", "arabic", "greek", "russian"};
   if (!s[7].is_string() || std::find(scripts.begin(), scripts.end(), s[7].get<std::string>()) == scripts.end())
     return std::nullopt;

@@ -62,7 +62,7 @@ void WordMemories::loadFrequencies(const json& state) {
       return;
     }
     frequencyDict_[key] = frequencyArr_.size();
-    frequencyArr_.emplace_back(std::move(key), pair[1].get<int>());
+    frequencyArr_.emplace_back(std::move(key), std::min(pair[1].get<int>(), kMostPlacements));
   }
 }
 
@@ -162,7 +162,8 @@ void WordMemories::recordPlacement(std::string_view gridForm) {
   }
   auto frequency = frequencyKey(gridForm);
   if (auto it = frequencyDict_.find(frequency); it != frequencyDict_.end()) {
-    ++frequencyArr_[it->second].second;
+    auto& count = frequencyArr_[it->second].second;
+    count = countedOnceMore(count);
   } else {
     frequencyDict_[frequency] = frequencyArr_.size();
     frequencyArr_.emplace_back(std::move(frequency), 1);

@@ -21,6 +21,10 @@ class WordMemories {
 
   static constexpr const char* kUsedObject = "usedVoc6";
   static constexpr const char* kFrequencyObject = "frequencies1";
+  // A form is counted once per puzzle that hides it: no one plays this many puzzles, and the
+  // counts stay far from overflowing. Counts stop here; larger stored ones read as this.
+  static constexpr int kMostPlacements = 1'000'000;
+  static int countedOnceMore(int count) { return count < kMostPlacements ? count + 1 : kMostPlacements; }
 
   static std::string usedKey(std::string_view gridForm);
   static std::string frequencyKey(std::string_view gridForm);

@@ -58,4 +58,12 @@ PreparedWords WordPreparation::prepare(const std::vector<std::string>& words, bo
   return out;
 }
 
+bool WordPreparation::listedBefore(const std::string& a, const std::string& b, int direction) {
+  if (direction == 1) return a < b;
+  const std::u32string x = rt::decodeUtf8(a), y = rt::decodeUtf8(b);
+  const auto [endX, endY] = std::mismatch(x.rbegin(), x.rend(), y.rbegin(), y.rend());
+  if (endX != x.rend() && endY != y.rend()) return *endX < *endY;
+  return endY == y.rend() && endX != x.rend();  // b ends a: the longer a comes first
+}
+
 }  // namespace lexmoor

@@ -25,6 +25,10 @@ class WordPreparation {
   static PreparedWords prepare(const std::vector<std::string>& words, bool uppercase);
   // The same with another lower-case mapping (tests use a small one).
   static PreparedWords prepare(const std::vector<std::string>& words, bool uppercase, const LowerCase& lower);
+
+  // The word list's order of display forms. Reading direction 1 compares character codes;
+  // any other compares from the last characters back, and a word that ends another comes after it.
+  static bool listedBefore(const std::string& a, const std::string& b, int direction);
 };
 
 }  // namespace lexmoor

@@ -18,7 +18,10 @@ class Config {
   static std::string defaultPath();
 
   // Back to the built-in values, then the file's lines on top; a missing file is no error.
-  void loadFile(const std::string& path);
+  // A file that is not a regular one (a FIFO, a device, a folder) or is larger than 64 KiB is
+  // refused before anything reads it, and a line longer than 4 KiB is ignored; both traced.
+  enum class FileState { Read, Missing, Refused };
+  FileState loadFile(const std::string& path);
   void loadText(std::string_view text, std::string_view origin = "settings");
   void resetToBuiltIns();
 

@@ -61,6 +61,14 @@ void Stage::setColor(std::uint32_t rgb) {
 
 double Stage::frameRate() const { return Scheduler::kFrameRate; }
 
+void Stage::setFocus(const std::shared_ptr<DisplayObject>& object) {
+  auto old = focus_.lock();
+  focus_ = object;
+  if (old == object) return;
+  if (old) old->dispatchEvent(FOCUS_OUT);
+  if (object) object->dispatchEvent(FOCUS_IN);
+}
+
 std::shared_ptr<DisplayObject> Stage::focus() const {
   auto f = focus_.lock();
   return f && f->stage() == this ? f : nullptr;

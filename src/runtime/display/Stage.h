@@ -25,8 +25,11 @@ class Stage : public DisplayObjectContainer {
   std::uint32_t color() const { return color_; }
   void setColor(std::uint32_t rgb);
 
-  // Key events go to the focused object while it is on the stage, else to the stage.
-  void setFocus(const std::shared_ptr<DisplayObject>& object) { focus_ = object; }
+  static constexpr const char* FOCUS_IN = "focusIn";
+  static constexpr const char* FOCUS_OUT = "focusOut";
+  // Key events go to the focused object while it is on the stage, else to the stage. A change
+  // of focus tells the object that loses it ("focusOut"), then the one that gains it ("focusIn").
+  void setFocus(const std::shared_ptr<DisplayObject>& object);
   std::shared_ptr<DisplayObject> focus() const;
 
   // Input, in stage pixels.

@@ -2,6 +2,8 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace rt {
@@ -33,11 +35,27 @@ std::shared_ptr<cairo_surface_t> surfaceOf(GdkPixbuf* pixbuf) {
 }
 }  // namespace
 
-std::shared_ptr<cairo_surface_t> Loader::decode(const std::string& bytes) {
+std::shared_ptr<cairo_surface_t> Loader::decode(const std::string& bytes, std::size_t maxPixels) {
   if (bytes.empty()) return nullptr;
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
-  bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
-  ok = gdk_pixbuf_loader_close(loader, nullptr) && ok;
+  struct Probe {
+    std::size_t maxPixels;
+    bool tooLarge = false;
+  } probe{maxPixels};
+  g_signal_connect(loader, "size-prepared", G_CALLBACK(+[](GdkPixbufLoader*, gint w, gint h, gpointer data) {
+                     auto* p = static_cast<Probe*>(data);
+                     if (p->maxPixels && static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) > p->maxPixels)
+                       p->tooLarge = true;
+                   }),
+                   &probe);
+  // Fed in pieces, so a picture that announces too many pixels stops before its body is read.
+  constexpr std::size_t kPiece = 4096;
+  bool ok = true;
+  for (std::size_t at = 0; ok && !probe.tooLarge && at < bytes.size(); at += kPiece) {
+    std::size_t n = std::min(kPiece, bytes.size() - at);
+    ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data() + at), n, nullptr);
+  }
+  ok = gdk_pixbuf_loader_close(loader, nullptr) && ok && !probe.tooLarge;
   std::shared_ptr<cairo_surface_t> result;
   if (GdkPixbuf* pixbuf = ok ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr) {
     if (gdk_pixbuf_get_bits_per_sample(pixbuf) == 8) result = surfaceOf(pixbuf);
@@ -48,7 +66,7 @@ std::shared_ptr<cairo_surface_t> Loader::decode(const std::string& bytes) {
 
 Loader::Loader() {
   loader_.addEventListener(URLLoader::COMPLETE, [this](Event&) {
-    content_ = decode(loader_.data());
+    content_ = decode(loader_.data(), maxPixels_);
     dispatchEvent(COMPLETE);
   });
   for (const char* type : {URLLoader::IO_ERROR, URLLoader::SECURITY_ERROR, URLLoader::HTTP_STATUS})

@@ -18,15 +18,18 @@ class Loader : public EventDispatcher {
   Loader();
   void load(const URLRequest& request);
   void close() { loader_.close(); }
+  // Pictures of more pixels are refused (content() null) before they are decoded; 0: no limit.
+  void setMaxPixels(std::size_t pixels) { maxPixels_ = pixels; }
 
   std::shared_ptr<cairo_surface_t> content() const { return content_; }
 
   // Also for pictures that are already at hand.
-  static std::shared_ptr<cairo_surface_t> decode(const std::string& bytes);
+  static std::shared_ptr<cairo_surface_t> decode(const std::string& bytes, std::size_t maxPixels = 0);
 
  private:
   URLLoader loader_;
   std::shared_ptr<cairo_surface_t> content_;
+  std::size_t maxPixels_ = 0;
 };
 
 }  // namespace rt

@@ -8,6 +8,8 @@ namespace rt {
 
 // A named object of the local store. getLocal hands out one instance per name; data is written
 // back only by flush(), one transaction per flush. The game keeps its payload in data["state"].
+// A damaged or foreign database file is moved aside (store-damaged-DATE-TIME.sqlite) and a fresh
+// one started; a payload that does not parse, or nests deeper than 64 levels, reads as missing.
 class SharedObject {
  public:
   static std::shared_ptr<SharedObject> getLocal(const std::string& name);

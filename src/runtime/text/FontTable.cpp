@@ -18,7 +18,8 @@ struct Entry {
 
 // Decorative families lack Greek, Cyrillic or Hebrew; the later families of each list fill in.
 // Comfortaa's small Cyrillic letters are the cursive forms (д like g, т like m), which Russian
-// readers take for other letters: its Cyrillic comes from another geometric face.
+// readers take for other letters: its Cyrillic comes from another geometric face. Harrington
+// stands in the stopwatch beside the hint bulb: Romande's upright cut, as its script cut is wider.
 const std::array<Entry, 10>& entries() {
   static const std::array<Entry, 10> table = {{
       {"Quillory", {"Comfortaa, Noto Sans Hebrew, DejaVu Sans", 700, {{Script::Cyrillic, "Manrope, DejaVu Sans"}}}},
@@ -28,7 +29,7 @@ const std::array<Entry, 10>& entries() {
       {"FreeMono", {"FreeMono", 400}},
       {"Arial", {"Nimbus Sans, DejaVu Sans", 400}},
       {"Franklin Gothic Medium", {"Karla, DejaVu Sans", 500}},
-      {"Harrington", {"Romande ADF Script Std, FreeSerif", 400}},
+      {"Harrington", {"Romande ADF No2 Std, FreeSerif", 400}},
       {"BlackCastleMF", {"Blankenburg_UNZ1A, FreeSerif", 400}},
       {"Bearpaw", {"Cabin Sketch, DejaVu Sans", 700}},
   }};

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace rt {
 namespace {
@@ -336,6 +337,20 @@ std::optional<Rectangle> TextLayout::charBoundaries(std::size_t index) const {
     w = -w;
   }
   return Rectangle{x - line->pangoX + line->left, line->top, w, line->height};
+}
+
+std::size_t TextLayout::mostCharsBefore(std::u32string_view text, double x, double letterSpacing) {
+  if (!(letterSpacing > 0)) return text.size();
+  // Pango's whole units round the spacing down a little.
+  const double most = std::floor(std::max(0.0, x) / (letterSpacing * 0.99)) + 1;
+  if (!(most < static_cast<double>(text.size()))) return text.size();
+  double taking = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<gunichar>(text[i]);
+    if (g_unichar_ismark(c) || g_unichar_iszerowidth(c)) continue;
+    if (++taking > most) return i;
+  }
+  return text.size();
 }
 
 Rectangle TextLayout::caretBox(std::size_t index) const {

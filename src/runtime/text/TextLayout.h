@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/display/Rectangle.h"
@@ -69,6 +70,11 @@ class TextLayout {
   Rectangle caretBox(std::size_t index) const;
   // The character whose box holds the point, if any.
   std::optional<std::size_t> charIndexAtPoint(double x, double y) const;
+
+  // How many of the first characters of a one-line text can at most begin left of x: each one
+  // that takes room of its own (no mark, nothing of zero width) moves the next on by the letter
+  // spacing. With no spacing there is no such bound and it answers the whole length.
+  static std::size_t mostCharsBefore(std::u32string_view text, double x, double letterSpacing);
 
   // Draws the text in field coordinates onto cr, clipped to the field box.
   void render(cairo_t* cr, double alpha = 1.0, cairo_antialias_t antialias = CAIRO_ANTIALIAS_GRAY) const;

@@ -84,23 +84,25 @@ ListenerId Scheduler::addPoller(std::function<void()> fn) {
 }
 void Scheduler::removePoller(ListenerId id) { pollers_.erase(id); }
 
-void Scheduler::scheduleTimer(Timer* timer, double dueMs) { timers_[timer] = dueMs; }
+void Scheduler::scheduleTimer(Timer* timer, double dueMs) { timers_[timer] = {dueMs, ++timerOrder_}; }
 void Scheduler::cancelTimer(Timer* timer) { timers_.erase(timer); }
 
 void Scheduler::runTimers() {
   double nowMs = now();
   // Fire in order of due time; a timer's listener may stop, restart or destroy any timer.
-  std::vector<std::pair<double, Timer*>> due;
-  for (auto& [t, at] : timers_)
-    if (at <= nowMs + 1e-9) due.emplace_back(at, t);
-  std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [at, t] : due) {
+  std::vector<std::pair<DueTimer, Timer*>> due;
+  for (auto& [t, when] : timers_)
+    if (when.at <= nowMs + 1e-9) due.emplace_back(when, t);
+  std::sort(due.begin(), due.end(), [](auto& a, auto& b) {
+    return a.first.at != b.first.at ? a.first.at < b.first.at : a.first.order < b.first.order;
+  });
+  for (auto& [when, t] : due) {
     auto it = timers_.find(t);
-    if (it == timers_.end() || it->second != at) continue;
+    if (it == timers_.end() || it->second.order != when.order) continue;
     timers_.erase(it);
     // fire() answers -1 when the timer is done, stopped or destroyed by its own listener.
-    double next = t->fire(at, nowMs);
-    if (next >= 0 && !timers_.count(t)) timers_[t] = next;
+    double next = t->fire(when.at, nowMs);
+    if (next >= 0 && !timers_.count(t)) scheduleTimer(t, next);
   }
 }
 

@@ -62,7 +62,14 @@ class Scheduler {
   std::shared_ptr<VirtualClock> virtual_;
   std::uint64_t generation_ = 0;
   std::uint64_t frames_ = 0;
-  std::map<Timer*, double> timers_;
+  // Due time and the order of scheduling: timers due together fire in the order they were
+  // started, never in the order of their addresses.
+  struct DueTimer {
+    double at;
+    std::uint64_t order;
+  };
+  std::map<Timer*, DueTimer> timers_;
+  std::uint64_t timerOrder_ = 0;
   std::vector<std::shared_ptr<Tween>> tweens_;
   std::map<ListenerId, std::function<void()>> frameListeners_;
   std::map<ListenerId, std::function<void()>> pollers_;

@@ -15,6 +15,8 @@
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/SearchTable.h"
 #include "games/lexmoor/TableCell.h"
+#include "games/lexmoor/results/ResultsDialog.h"
+#include "common/ui/buttons/SubmitButton.h"
 #include "launch/StartUp.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/text/Utf8.h"
@@ -42,6 +44,8 @@ class GameScenario : public RuntimeFixture {
   void startPlaying();
   // Taps the tutorial's picture away, then once more anywhere, when the tutorial is shown.
   void finishTutorial();
+  // Taps Play (or Play Again) on the results of a finished puzzle, when they are shown.
+  void playOnFromResults();
   void tapCentreOf(const rt::DisplayObject& object);
   void store(const std::string& name, const nlohmann::json& state);
   nlohmann::json stored(const std::string& name);
@@ -112,6 +116,13 @@ inline void GameScenario::finishTutorial() {
     host->tap(320, 100);
     host->advance(500);
   }
+}
+
+inline void GameScenario::playOnFromResults() {
+  auto results = std::dynamic_pointer_cast<ResultsDialog>(host->find("root/lexmoor/resultsDialog"));
+  if (!results) return;
+  auto button = results->scorePanelShown() ? results->playButton() : results->playAgainButton();
+  if (button) tapCentreOf(*button);
 }
 
 inline nlohmann::json GameScenario::stored(const std::string& name) {

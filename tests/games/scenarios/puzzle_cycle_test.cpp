@@ -99,7 +99,10 @@ TEST_F(GameScenario, EveryWordFoundEndsThePuzzleOnceAndTheNextFollows) {
   EXPECT_EQ(stored("mystasiWords32"), json::array({words}));
   EXPECT_TRUE(stored(SavedGame::nameForScreenClass()).is_null()) << "a finished puzzle leaves no saved game";
 
-  host->advance(1500 + 700 + 200);
+  host->advance(1600);
+  EXPECT_EQ(dump()["menuStatus"], "resultsScreen");
+  playOnFromResults();
+  host->advance(700 + 400 + 1500);
   d = dump();
   EXPECT_EQ(d["menuStatus"], "overblur") << "the next puzzle waits under Start";
   EXPECT_FALSE(d["finished"]);

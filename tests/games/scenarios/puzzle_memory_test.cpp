@@ -23,12 +23,14 @@ void expectNoGrowth(const LiveObjects& before, const LiveObjects& after) {
   EXPECT_LE(after.displayObjects, before.displayObjects);
 }
 
-// Plays one puzzle to its end and waits under the next puzzle's "Start". Two taps select every
+// Plays one puzzle to its end, taps Play on its results and waits under the next puzzle's "Start". Two taps select every
 // word whatever its length, where a quick drag may not.
 void playThrough(GameScenario& s) {
   s.startPlaying();
   const int words = static_cast<int>(s.dump()["words"].size());
   for (int k = 0; k < words; ++k) s.twoTapWord(k);
+  s.host->advance(1600);
+  s.playOnFromResults();
   s.host->advance(4000);
 }
 

@@ -123,6 +123,56 @@ TEST_F(Translation, AFailedRequestClearsTheLineAndStopsTheDots) {
   EXPECT_EQ(bubble(), "") << "no dots running on";
 }
 
+// The term a tap on an English row sends.
+std::string termOf(const MenuRow& row) {
+  std::string term = row.content();
+  for (auto& ch : term) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return term;
+}
+
+// Whatever the server answers that is no translation of the term ends the wait as a failure
+// does. The dots are looked at while the finger is still down, before any answer is taken in.
+TEST_F(Translation, AnAnswerThatIsNoTranslationStopsTheDotsAndClearsTheLine) {
+  playOnAGermanDevice();
+  const struct {
+    const char* what;
+    std::string body;
+  } cases[] = {
+      {"not URL variables", "Service unavailable"},
+      {"an HTML page", "<!DOCTYPE html><html lang=\"de\"><body><p>Bad Gateway</p></body></html>"},
+      {"another term's translation", "target=de&query=zzzz&result=Falsch"},
+      {"no query", "target=de&result=Falsch"},
+      {"no target", "query=QUERY&result=Falsch"},
+  };
+  int row = 0;
+  for (const auto& c : cases) {
+    auto& tapped = *game().menu()->rows().at(row++);
+    std::string body = c.body;
+    if (auto at = body.find("QUERY"); at != std::string::npos) body.replace(at, 5, termOf(tapped));
+    server.answer("translate", body);
+    // On the word itself: a short word leaves the rest of its column untouchable.
+    const auto box = tapped.getBounds(host->stage().getChildAt(0).get());
+    const rt::Point on{box.x + tapped.rowWidth() / 2, box.y + tapped.rowHeight() / 2};
+    host->down(on.x, on.y);
+    EXPECT_NE(bubble().find(".."), std::string::npos) << c.what << ": dots while waiting";
+    EXPECT_TRUE(pumpUntil([&] { return bubble().empty(); })) << c.what;
+    host->up(on.x, on.y);
+    host->advance(3000);
+    EXPECT_EQ(bubble(), "") << c.what << ": no dots running on";
+  }
+}
+
+TEST_F(Translation, ALongTranslationIsCutToTheBubble) {
+  playOnAGermanDevice();
+  std::string result;
+  while (result.size() < 1'000'000) result += "Wort ";
+  server.answer("translate", "target=de&query=" + termOf(*game().menu()->rows()[2]) + "&result=" + result);
+  tapRow(2);
+  ASSERT_TRUE(pumpUntil([&] { return bubble().starts_with("Wort Wort"); }));
+  EXPECT_TRUE(bubble().ends_with("...")) << bubble();
+  EXPECT_LT(bubble().size(), 200u);
+}
+
 TEST_F(Translation, NoRequestWhenTheDeviceSpeaksTheListsLanguage) {
   play();  // no device extension: the device language counts as English
   tapRow(2);

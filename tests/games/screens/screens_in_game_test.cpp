@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/buttons/BackButton.h"
+#include "facebookScore/NewHighScore.h"
+
+#include "common/ui/buttons/BackButton.h"
 #include "common/ui/buttons/SubmitButton.h"
 #include "games/lexmoor/NewGameScreen.h"
 #include "games/lexmoor/Settings.h"
@@ -67,10 +70,9 @@ TEST_F(ScreensInGame, MenuItemsCloseTheMenuThenOpenTheirScreen) {
   const Case cases[] = {{"help_mc", true, "helpScreen"},
                         {"newGame_mc", true, "newgameScreen"},
                         {"pause_mc", true, "overblur"},
+                        {"statistics_mc", true, "statistics"},
                         {"settings_mc", false, "settingsScreen"},
-                        // Screens of later work: the menu just closes.
-                        {"statistics_mc", true, "mainScreen"},
-                        {"highscore_mc", false, "mainScreen"}};
+                        {"highscore_mc", false, "highScore"}};
   start();
   waitForPuzzle();
   startPlaying();
@@ -90,10 +92,16 @@ TEST_F(ScreensInGame, MenuItemsCloseTheMenuThenOpenTheirScreen) {
       tapCentreOf(*help->backButton());
     } else if (auto question = std::dynamic_pointer_cast<NewGameScreen>(host->find("root/lexmoor/newGameScreen"))) {
       tapCentreOf(*question->playButton());
+    } else if (auto stats = host->find("root/lexmoor/statistics/back_mc2")) {
+      tapCentreOf(*stats);
+      host->advance(400);
     } else if (auto settings = host->find("root/lexmoor/settings"); settings && settings->stage()) {
       tapCentreOf(*host->find("root/lexmoor/settings/back_mc"));
     } else if (auto paused = overlay()) {
       tapCentreOf(*paused->lastButt());
+    } else if (auto scores = std::dynamic_pointer_cast<NewHighScore>(host->find("root/lexmoor/highScore"));
+               scores && scores->stage()) {
+      tapCentreOf(*scores->backButton);
     }
     host->advance(1000);
   }

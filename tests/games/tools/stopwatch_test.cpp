@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/tools/StopWatchWrapper.h"
@@ -29,7 +31,9 @@ TEST(StopWatchFormat, MinutesAndSecondsWithoutLimit) {
   const struct {
     double seconds;
     const char* shown;
-  } cases[] = {{0, "00:00"}, {59.9, "00:59"}, {60, "01:00"}, {83.4, "01:23"}, {3600, "60:00"}, {6000, "100:00"}};
+  } cases[] = {{0, "00:00"}, {59.9, "00:59"}, {60, "01:00"}, {83.4, "01:23"}, {3600, "60:00"}, {6000, "100:00"},
+                 // what no puzzle reaches shows as the nearest time the watch can show
+                 {1e300, "16666666:40"}, {-5, "00:00"}, {std::nan(""), "00:00"}};
   for (const auto& c : cases) EXPECT_EQ(StopWatchWrapper::formatTime(c.seconds), c.shown) << c.seconds;
 }
 

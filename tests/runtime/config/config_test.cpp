@@ -1,6 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "runtime/config/Config.h"
 #include "runtime/trace/Trace.h"
@@ -99,5 +107,145 @@ TEST_F(ConfigTest, DefaultFileLiesInTheConfigFolder) {
   unsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(config().get("crossPromotionLink"), "https://other.invalid/x");
 }
+
+struct FormCase {
+  const char* key;
+  std::string value;
+  bool accepted;
+};
+
+TEST_F(ConfigTest, EveryFormIsCheckedAtItsEdges) {
+  const std::string longName(35000, 'a');
+  const FormCase cases[] = {
+      {"phpPath", "http://a/", true},
+      {"phpPath", "https:///", false},
+      {"phpPath", "https://a b/", false},
+      {"phpPath", "https://" + longName + "/", true},
+      {"phpPath", "https://" + longName + " /", false},
+      {"adServiceAddress", "http://x", true},
+      {"adServiceAddress", "http://", false},
+      {"adServiceAddress", "httpx://a", false},
+      {"adServiceAddress", "https://a\tb", false},
+      {"supportAddress", "a@b", true},
+      {"supportAddress", "a@b@c", false},
+      {"supportAddress", "@b", false},
+      {"supportAddress", "a@", false},
+      {"supportAddress", longName + "@" + longName, true},
+      {"httpTimeoutMs", "100", true},
+      {"httpTimeoutMs", "9999999", true},
+      {"httpTimeoutMs", "99", false},
+      {"httpTimeoutMs", "10000000", false},
+      {"httpTimeoutMs", "0100", false},
+      {"handshakeWord", "moor", true},
+      {"handshakeWord", "Moor", false},
+      {"proofMarker", "LX", true},
+      {"proofMarker", "LXY", false},
+      {"adSpaceId", "007", true},
+      {"adSpaceId", "", false},
+      {"adSpaceId", longName, false},
+      {"key_check", "Abcd123\xC3", false},
+      {"facebookPageId", "12345678901234x", false},
+  };
+  for (const auto& c : cases) {
+    config().resetToBuiltIns();
+    EXPECT_EQ(config().set(c.key, c.value), c.accepted) << c.key << " = " << c.value.substr(0, 40);
+  }
+}
+
+// What a settings file must not do to the start: each is refused before any value is read.
+struct HostileFile {
+  const char* name;
+  std::function<std::string(const std::filesystem::path& folder)> make;
+  const char* traced;
+  const char* keyCheckAfter;  // key_check once read: the file's line or the built-in value
+};
+
+void PrintTo(const HostileFile& f, std::ostream* os) { *os << f.name; }
+
+class HostileSettingsFile : public ConfigTest, public ::testing::WithParamInterface<HostileFile> {};
+
+// Should a FIFO's open block after all, a writer keeps opening it so the test fails instead of
+// hanging.
+class FifoUnblocker {
+ public:
+  explicit FifoUnblocker(std::string path)
+      : thread_([this, path] {
+          std::unique_lock lock(mutex_);
+          if (cv_.wait_for(lock, std::chrono::seconds(5), [this] { return done_; })) return;
+          blocked = true;
+          do {
+            int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+          } while (!cv_.wait_for(lock, std::chrono::milliseconds(50), [this] { return done_; }));
+        }) {}
+  ~FifoUnblocker() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+  std::atomic<bool> blocked{false};
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+TEST_P(HostileSettingsFile, IsRefusedAndTheStartGoesOn) {
+  const std::string builtIn = config().get("key_check");
+  const std::string path = GetParam().make(folder);
+  config().set("phpPath", "https://elsewhere.invalid/");
+  const char* argv[] = {"lexmoor", "--config", path.c_str()};
+  {
+    FifoUnblocker guard(path);
+    rt::Config::loadFromCommandLine(3, argv);
+    EXPECT_FALSE(guard.blocked) << "the start waited on the file";
+  }
+  EXPECT_EQ(config().get("phpPath"), "https://scores.invalid/");
+  EXPECT_EQ(config().get("key_check"), std::string(GetParam().keyCheckAfter).empty() ? builtIn : GetParam().keyCheckAfter);
+  EXPECT_NE(traced().find(GetParam().traced), std::string::npos) << traced();
+}
+
+std::string fileWith(const std::filesystem::path& folder, const std::string& text) {
+  auto path = (folder / "hostile.conf").string();
+  std::ofstream(path) << text;
+  return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, HostileSettingsFile,
+    ::testing::Values(
+        HostileFile{"LongValue",
+                    [](const auto& folder) {
+                      return fileWith(folder, "phpPath = https://" + std::string(35000, 'x') +
+                                                  "/\nkey_check = Abcd1234\n");
+                    },
+                    ":1: line too long", "Abcd1234"},
+        HostileFile{"LongFile",
+                    [](const auto& folder) {
+                      std::string text;
+                      while (text.size() <= 64 * 1024) text += "# a comment line of some length, again and again\n";
+                      return fileWith(folder, text + "key_check = Abcd1234\n");
+                    },
+                    "too large", ""},
+        HostileFile{"DeviceOfZeros", [](const auto&) { return std::string("/dev/zero"); }, "not a regular file", ""},
+        HostileFile{"Fifo",
+                    [](const auto& folder) {
+                      auto path = (folder / "fifo.conf").string();
+                      ::mkfifo(path.c_str(), 0600);
+                      return path;
+                    },
+                    "not a regular file", ""},
+        HostileFile{"Folder",
+                    [](const auto& folder) {
+                      std::filesystem::create_directories(folder / "folder.conf");
+                      return (folder / "folder.conf").string();
+                    },
+                    "not a regular file", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "doubles/NetworkFixture.h"
 #include "doubles/NetworkPump.h"
 #include "doubles/PageDouble.h"
+#include "doubles/PictureBytes.h"
 #include "runtime/net/HiddenWebView.h"
 #include "runtime/net/Loader.h"
 
@@ -12,24 +13,8 @@ namespace {
 using lexmoor::test::PageDouble;
 using lexmoor::test::pumpUntil;
 
-// A 3 x 2 PNG, half-transparent red, made with Cairo.
-std::string pngBytes() {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2);
-  cairo_t* cr = cairo_create(s);
-  cairo_set_source_rgba(cr, 1, 0, 0, 0.5);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  std::string out;
-  cairo_surface_write_to_png_stream(
-      s,
-      [](void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &out);
-  cairo_surface_destroy(s);
-  return out;
-}
+// A 3 x 2 PNG, half-transparent red.
+std::string pngBytes() { return lexmoor::test::plainPng(3, 2, 1, 0, 0, 0.5); }
 
 class PageLoadingTest : public lexmoor::test::NetworkFixture {
  protected:

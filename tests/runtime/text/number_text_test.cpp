@@ -10,7 +10,7 @@ namespace {
 TEST(NumberText, ShortestDecimalReadsBackTheSameNumber) {
   const std::pair<double, const char*> cases[] = {
       {15, "15"},      {-1, "-1"},   {42.3, "42.3"}, {30.1 + 30.3, "60.400000000000006"}, {0.0, "0"},
-      {-0.0, "0"},     {1e21, "1e+21"}, {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+      {-0.0, "0"},     {1e21, "1e+21"}, {1e6, "1000000"}, {1e-7, "1e-7"}, {123456789012, "123456789012"}, {std::numeric_limits<double>::quiet_NaN(), "NaN"},
       {std::numeric_limits<double>::infinity(), "Infinity"}, {-std::numeric_limits<double>::infinity(), "-Infinity"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(rt::shortestDecimal(value), text) << text;

@@ -165,8 +165,10 @@ void Menu::requestTranslation(const std::string& rawTerm) {
   plain.add("pass", RequestEncoding::requestPassword()).add("source", source).add("target", target).addEscaped("term", term);
   auto request = std::make_shared<ScoreServerRequest>("translate", plain.text(), RequestEncoding::key_check());
   auto* raw = request.get();
-  request->onOutcome([this, raw] { answered(*raw); }, [this, raw] { forget(*raw); }, [this, raw] { failed(*raw); });
+  request->onOutcome([this, raw] { answered(*raw); }, [this, raw] { notATranslation(*raw); },
+                     [this, raw] { failed(*raw); });
   requests_.push_back(request);
+  latest_ = raw;
   aktTerm_ = term;
   request->send();
   points_ = "..";
@@ -198,8 +200,17 @@ void Menu::answered(ScoreServerRequest& request) {
     dots_->stop();
     if (ishighlighted())
       if (auto tools = controller_.myTools()) tools->setInfoMessy(text, !rightToLeft);
+    forget(request);
+    return;
   }
-  forget(request);
+  notATranslation(request);
+}
+
+// No translation will come for the term asked last: the wait ends as after a failure. An answer
+// for an earlier term leaves the later request waiting.
+void Menu::notATranslation(ScoreServerRequest& request) {
+  if (&request == latest_) failed(request);
+  else forget(request);
 }
 
 void Menu::failed(ScoreServerRequest& request) {
@@ -211,6 +222,7 @@ void Menu::failed(ScoreServerRequest& request) {
 
 // Safe inside the request's own dispatch: dispatchers stop once their object is gone.
 void Menu::forget(ScoreServerRequest& request) {
+  if (&request == latest_) latest_ = nullptr;
   std::erase_if(requests_, [&](const auto& r) { return r.get() == &request; });
 }
 

@@ -47,6 +47,7 @@ class Menu : public rt::Sprite {
   void requestTranslation(const std::string& term);
   void answered(ScoreServerRequest& request);
   void failed(ScoreServerRequest& request);
+  void notATranslation(ScoreServerRequest& request);
   void forget(ScoreServerRequest& request);
   void dotsTick();
 
@@ -59,6 +60,7 @@ class Menu : public rt::Sprite {
   std::string aktTerm_;
   std::unique_ptr<rt::Timer> dots_;
   std::vector<std::shared_ptr<ScoreServerRequest>> requests_;
+  const ScoreServerRequest* latest_ = nullptr;  // the one the dots wait for, while it runs
   rt::Stage* upStage_ = nullptr;
   std::uint64_t upListener_ = 0;
 };

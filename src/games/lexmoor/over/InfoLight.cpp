@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "common/ui/EditorArt.h"
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/context/LanguageArt.h"
 
@@ -16,6 +17,11 @@ void InfoLight::setLangNew() {
   if (!art_) return;
   auto it = wording.find(Settings::chosenLanguage);
   LanguageArt::show(*art_, it == wording.end() ? std::string() : it->second);
+}
+
+void InfoLight::showExclamation(bool shown) {
+  if (!art_) return;
+  if (auto mark = EditorArt::clip(*art_, "exclamation_mc")) mark->setVisible(shown);
 }
 
 }  // namespace lexmoor

@@ -11,6 +11,8 @@ class InfoLight : public ResultButton {
  public:
   explicit InfoLight(std::shared_ptr<rt::MovieClip> art);
   void setLangNew();
+  // The mark that a challenge waits.
+  void showExclamation(bool shown);
 };
 
 }  // namespace lexmoor

@@ -17,6 +17,7 @@
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/context/PlacedLook.h"
+#include "games/lexmoor/over/InfoDialog.h"
 #include "games/lexmoor/over/InfoLight.h"
 #include "games/lexmoor/over/MainMenuButton.h"
 #include "games/lexmoor/over/RedCrossLight.h"
@@ -88,8 +89,7 @@ OverBlur::OverBlur(Lexmoor& sp) : sp_(sp) {
   }
   if (auto place = EditorArt::clip(*socLight_, "info_mc")) {
     info_ = PlacedLook::become<InfoLight>(place, "InfoLight");
-    // The information dialog opens here once it exists.
-    info_->addEventListener(TapButton::INTERACTION, [](rt::Event&) {});
+    info_->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { openInfo(); });
   }
 
   double w = sp_.width(), h = sp_.height();
@@ -107,6 +107,35 @@ OverBlur::OverBlur(Lexmoor& sp) : sp_(sp) {
   addEventListener("addedToStage", [this](rt::Event& e) {
     if (e.target == this) showing();
   });
+
+  fader2_ = std::make_shared<rt::Sprite>();
+  fader2_->addChild(blackLayer(w + 100, h + 100));
+  if (info_) info_->showExclamation(false);
+  infoDialog_ = std::make_shared<InfoDialog>(sp_, *this);
+  infoDialog_->loadData();
+  infoDialog_->addEventListener(InfoDialog::INTERACTION, [this](rt::Event&) {
+    std::weak_ptr<rt::Sprite> layer = fader2_;
+    AlphaFade::to(fader2_, 0, 0.3, [this, layer] {
+      if (auto l = layer.lock(); l && l->parent() == this) removeChild(l);
+    });
+  });
+}
+
+void OverBlur::infoActive(bool active) {
+  if (info_) info_->showExclamation(active);
+}
+
+void OverBlur::openInfo() {
+  AlphaFade::stop(*fader2_);
+  if (infoDialog_->parent() == this) return;
+  fader2_->setAlpha(0);
+  addChild(fader2_);
+  AlphaFade::to(fader2_, 0.78, 0.3);
+  infoDialog_->setScaleX(1.3);
+  infoDialog_->setScaleY(1.3);
+  infoDialog_->setX(sp_.width() / 2);
+  infoDialog_->setY(sp_.height() / 2);
+  addChild(infoDialog_);
 }
 
 OverBlur::~OverBlur() {
@@ -164,6 +193,7 @@ void OverBlur::showing() {
   setScene(true);
   if (redcross_) redcross_->setLangNew();
   if (info_) info_->setLangNew();
+  infoDialog_->loadData();
   sp_.hideTopFader();
   firstTime_ = false;
 }

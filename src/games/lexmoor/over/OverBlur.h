@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
 
 namespace rt {
 class Bitmap;
@@ -13,6 +14,7 @@ class SharedObject;
 namespace lexmoor {
 
 class DonationScreen;
+class InfoDialog;
 class InfoLight;
 class Lexmoor;
 class MainMenuButton;
@@ -38,6 +40,10 @@ class OverBlur : public rt::MovieClip {
   const std::shared_ptr<rt::MovieClip>& socLight() const { return socLight_; }
   const std::shared_ptr<rt::MovieClip>& socDark() const { return socDark_; }
   const std::shared_ptr<rt::Bitmap>& fader() const { return fader_; }
+  // Shows or hides the information button's mark that a challenge waits.
+  void infoActive(bool active);
+  const std::shared_ptr<InfoDialog>& infoDialog() const { return infoDialog_; }
+  const std::shared_ptr<InfoLight>& infoButton() const { return info_; }
 
  private:
   struct Bar {
@@ -52,6 +58,7 @@ class OverBlur : public rt::MovieClip {
   void blackHeld();
   void leave(bool tutorial);
   void setScene(bool shown);
+  void openInfo();
   void openMakerPage();
   void openMakerProfile();
 
@@ -64,6 +71,8 @@ class OverBlur : public rt::MovieClip {
   std::shared_ptr<RedCrossLight> redcross_;
   std::shared_ptr<DonationScreen> donation_;
   std::shared_ptr<InfoLight> info_;
+  std::shared_ptr<InfoDialog> infoDialog_;
+  std::shared_ptr<rt::Sprite> fader2_;  // the dark layer behind the information screen
   std::shared_ptr<MainMenuButton> lastButt_;
   rt::ListenerId onButton_ = 0;
   std::shared_ptr<rt::Bitmap> fader_;

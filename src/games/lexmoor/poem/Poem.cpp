@@ -73,11 +73,11 @@ const std::vector<std::vector<std::string>>& Poem::stanzas() {
        "to find the name that's hiding there."},
       {"A finger moves, a line is drawn,", "a word wakes up and greets the dawn;", "the clock may tick, the clock may race,",
        "but every word still keeps its place", "until you meet it face to face."},
-      {"Some words run backward, shy and sly,", "some climb aslant into the sky;", "the eye grows sharp, the mind grows wide,",
+      {"Some words run backward, shy and sly,", "some climb aslant into the sky;", "eyes grow sharp and minds grow wide,",
        "and letters turn from foe to guide", "with every word you set aside."},
       {"So when the grid is nearly done", "and only one word still must run,", "be patient as the morning light",
        "that finds each corner, left and right,", "and turns the hidden into sight."},
-      {"Then close the page and rest a while;", "the words you found will make you smile;",
+      {"Then close the page and rest a while;", "and every word you found will smile;",
        "tomorrow brings another square,", "new names to seek and secrets rare,", "and you, the finder, waiting there."},
   };
   return verses;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/Settings.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/time/Clock.h"
@@ -22,10 +23,23 @@ bool numbers(const json& v, std::size_t size) {
   return true;
 }
 
+// Weeks are stored as weeks counted from the Monday 5 January 1970, so a count in January
+// knows how many weeks passed since December. Payloads of earlier versions hold the week of the
+// year (1 to 54), which reads as that week of the current year. Anything else (3e9, 2.5) is damage.
+constexpr double kLastWeekOfYear = 54;
+constexpr double kLastWeekSerial = 1e6;  // far beyond any calendar this game will see
+
+bool isWeek(const json& v) {
+  if (!v.is_number()) return false;
+  const double w = v.get<double>();
+  return w >= 1 && w <= kLastWeekSerial && w == std::floor(w);
+}
+
+// The recent times hold at most five, a weekly series one to twelve entries.
 bool validGraph(const json& v) {
-  return v.is_array() && v.size() == 5 && v[0].is_array() && v[1].is_array() && v[2].is_array() && v[3].is_number() &&
-         v[4].is_number() && numbers(v[0], v[0].size()) && numbers(v[1], v[1].size()) && numbers(v[2], v[2].size()) &&
-         !v[1].empty() && !v[2].empty();
+  return v.is_array() && v.size() == 5 && v[0].is_array() && v[1].is_array() && v[2].is_array() && isWeek(v[3]) &&
+         isWeek(v[4]) && v[0].size() <= 5 && numbers(v[0], v[0].size()) && numbers(v[1], v[1].size()) &&
+         numbers(v[2], v[2].size()) && !v[1].empty() && !v[2].empty() && v[1].size() <= 12 && v[2].size() <= 12;
 }
 
 json load(const std::string& name, bool (*valid)(const json&), const json& fallback) {
@@ -41,13 +55,8 @@ void write(const std::string& name, const json& state) {
 }
 }  // namespace
 
-Statistics::Statistics(Lexmoor& controller) : controller_(controller) {
-  setName("statistics");
-  loadShared(Settings::difficulty);
-}
-
 void Statistics::loadShared(const std::string& d) {
-  const int week = getWeekNo();
+  const auto week = static_cast<double>(weekSerial());
   json tenZeros = json::array();
   for (int i = 0; i < 10; ++i) tenZeros.push_back(0);
   stasiGen = load("mystasi3" + d, [](const json& v) { return numbers(v, 6); }, json::array({-1, -1, -1, -1, 0, 0}));
@@ -66,18 +75,18 @@ void Statistics::addOneWord(const std::string& d) {
   loadShared(d);
   stasiWords[0] = stasiWords[0].get<double>() + 1;
   write("mystasiWords3" + d, stasiWords);
-  countInWeek(graphData[1], graphData[4], getWeekNo());
+  countInWeek(graphData[1], graphData[4], weekSerial());
   write("graphdata4" + d, graphData);
 }
 
-void Statistics::addStatistics(double gameTime, bool isHints, const std::string& d, Lexmoor*) {
+void Statistics::addStatistics(double gameTime, bool isHints, const std::string& d, Lexmoor* sp) {
   loadShared(d);
   if (!isHints) {
     auto& recent = graphData[0];
     if (recent.size() >= 5) recent.erase(recent.begin());
     recent.push_back(gameTime);
   }
-  countInWeek(graphData[2], graphData[3], getWeekNo());
+  countInWeek(graphData[2], graphData[3], weekSerial());
   write("graphdata4" + d, graphData);
   const std::size_t sum = isHints ? 1 : 0, best = isHints ? 3 : 2, count = isHints ? 5 : 4;
   const double oldSum = stasiGen[sum].get<double>(), oldBest = stasiGen[best].get<double>();
@@ -85,32 +94,51 @@ void Statistics::addStatistics(double gameTime, bool isHints, const std::string&
   stasiGen[count] = stasiGen[count].get<double>() + 1;
   stasiGen[best] = oldBest > 0 ? std::min(oldBest, gameTime) : gameTime;
   write("mystasi3" + d, stasiGen);
-  // The upload of these figures to the score server arrives with the statistics screen.
+  registerStats(d, sp ? sp->wordsPlaced().size() : 0);
 }
 
-void Statistics::countInWeek(json& series, json& week, int current) {
-  if (week.get<double>() == current) {
+void Statistics::countInWeek(json& series, json& week, std::int64_t current) {
+  auto stored = static_cast<std::int64_t>(week.get<double>());
+  if (stored <= kLastWeekOfYear) stored = firstWeekSerialOfYear() + stored - 1;  // an earlier version's week of the year
+  if (stored == current) {
     series.back() = series.back().get<double>() + 1;
+    week = static_cast<double>(current);
     return;
   }
-  int gap = std::abs(static_cast<int>(week.get<double>()) - current);
+  std::int64_t gap = stored > current ? stored - current : current - stored;
   if (gap > 10) gap = 11;
   for (int i = 0; i < gap - 1; ++i) series.push_back(0);
-  while (series.size() > 11) series.erase(series.begin());
+  // Cut in one step: a long damaged series would take a quadratic time entry by entry.
+  if (series.size() > 11) series.erase(series.begin(), series.end() - 11);
   series.push_back(1);
-  week = current;
+  week = static_cast<double>(current);
 }
+
+namespace {
+// The Monday on or before the last 31 December, as a date: the start of week 1.
+std::int64_t firstMondayDays(int year) {
+  const std::int64_t lastDecember = rt::wallMsOfUtc(year - 1, 12, 31) / kDayMs;
+  const int weekday = rt::utcDateOf(rt::wallMsOfUtc(year - 1, 12, 31)).weekday;  // 0 = Sunday
+  return lastDecember - (weekday + 6) % 7;
+}
+constexpr std::int64_t kEpochMondayDays = 4;  // 5 January 1970
+}  // namespace
+
+std::int64_t Statistics::firstWeekSerialOfYear() {
+  const int year = rt::Scheduler::instance().clock().localDate().year;
+  return (firstMondayDays(year) - kEpochMondayDays) / 7 + 1;
+}
+
+std::int64_t Statistics::weekSerial() { return firstWeekSerialOfYear() + getWeekNo() - 1; }
 
 int Statistics::getWeekNo() {
   const rt::Clock& clock = rt::Scheduler::instance().clock();
   const std::int64_t now = clock.wallMs();
-  const rt::LocalDate local = clock.localDate();
-  // The local offset from the clock's own fields, so tests on the virtual clock need no zone.
-  const std::int64_t offset =
-      rt::wallMsOfUtc(local.year, local.month, local.day, local.hour, local.minute, local.second) - (now - now % 1000);
-  const std::int64_t lastDecember = rt::wallMsOfUtc(local.year - 1, 12, 31);
-  const int weekday = rt::utcDateOf(lastDecember).weekday;  // 0 = Sunday
-  const std::int64_t monday = lastDecember - offset - static_cast<std::int64_t>((weekday + 6) % 7) * kDayMs;
+  const int year = clock.localDate().year;
+  // Both ends as absolute times: across daylight saving the week turns an hour off midnight.
+  const std::int64_t lastDecember = clock.localMidnightMs(year - 1, 12, 31);
+  const int weekday = rt::utcDateOf(rt::wallMsOfUtc(year - 1, 12, 31)).weekday;  // 0 = Sunday
+  const std::int64_t monday = lastDecember - static_cast<std::int64_t>((weekday + 6) % 7) * kDayMs;
   return static_cast<int>(std::floor(1 + static_cast<double>(now - monday) / kWeekMs));
 }
 

@@ -1,5 +1,6 @@
 #include "games/lexmoor/tools/Info.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "games/lexmoor/Lexmoor.h"
@@ -78,14 +79,8 @@ void Info::setText(const std::string& text, bool noheb) {
   tf_->setWidth(400);
   tf_->setHeight(format.size * 1.7);
   tf_->setY(-format.size * 1.7);
-  std::u32string shown = rt::decodeUtf8(Settings::uppercase ? text : rt::toLowerCase(text));
-  tf_->setText(rt::encodeUtf8(shown));
-  auto last = lastGlyph(*tf_);
-  while (last && last->x >= controller_.width() - 30 && !shown.empty()) {
-    shown.pop_back();
-    tf_->setText(rt::encodeUtf8(shown) + "...");
-    last = lastGlyph(*tf_);
-  }
+  const auto last = shorten(*tf_, rt::decodeUtf8(Settings::uppercase ? text : rt::toLowerCase(text)),
+                            controller_.width() - 30);
   if (!last) {
     setVisible(false);
     return;
@@ -99,6 +94,32 @@ void Info::setText(const std::string& text, bool noheb) {
   background_->graphics().drawRoundRect(tf_->x() - 8, tf_->y() - 6, fieldWidth + 12, fieldHeight + 7, 10, 10);
   background_->graphics().endFill();
   render();
+}
+
+std::optional<rt::Rectangle> Info::shorten(rt::TextField& field, const std::u32string& text, double limit) {
+  auto show = [&](std::size_t n) {
+    field.setText(rt::encodeUtf8(std::u32string_view(text).substr(0, n)) + (n < text.size() ? "..." : ""));
+    return lastGlyph(field);
+  };
+  auto over = [&](const std::optional<rt::Rectangle>& last) { return last && last->x >= limit; };
+  // Longer cuts cannot begin left of the limit, so a long text is never laid out whole.
+  const std::size_t most = rt::TextLayout::mostCharsBefore(text, limit, field.defaultTextFormat().letterSpacing);
+  if (most >= text.size()) {
+    auto whole = show(text.size());
+    if (!over(whole) || text.empty()) return whole;
+  }
+  // The longest cut whose "..." begins left of the limit, found by halves (the dots only move
+  // right as the cut grows); with none they stand alone.
+  std::size_t tooLong = std::min(most, text.size() - 1);
+  if (auto last = show(tooLong); !over(last)) return last;
+  if (auto last = show(0); over(last)) return last;
+  std::size_t fits = 0;
+  while (tooLong - fits > 1) {
+    const std::size_t mid = fits + (tooLong - fits) / 2;
+    if (over(show(mid))) tooLong = mid;
+    else fits = mid;
+  }
+  return show(fits);
 }
 
 void Info::render() {

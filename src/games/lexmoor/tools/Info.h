@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "runtime/display/Rectangle.h"
 
 #include "runtime/display/Sprite.h"
 
@@ -30,6 +33,11 @@ class Info : public rt::Sprite {
   const std::string& myText() const { return actText_; }
   // What the bubble shows now (shortened, case applied); empty while hidden.
   std::string shownText() const;
+
+  // Shows text in the field, cut from the end and followed by "..." until its last glyph begins
+  // left of `limit`, as cutting one character at a time would; answers that glyph's box, none
+  // when no character has one.
+  static std::optional<rt::Rectangle> shorten(rt::TextField& field, const std::u32string& text, double limit);
 
  private:
   void render();

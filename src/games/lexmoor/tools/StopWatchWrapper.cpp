@@ -1,5 +1,6 @@
 #include "games/lexmoor/tools/StopWatchWrapper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -79,7 +80,9 @@ void StopWatchWrapper::formatSet(const std::string& font, double size) {
 
 const std::string& StopWatchWrapper::shownText() const { return field_->text(); }
 
-std::string StopWatchWrapper::formatTime(double seconds) {
+std::string StopWatchWrapper::formatTime(double shown) {
+  // Kept in range before the conversions, which are undefined beyond a long.
+  const double seconds = shown > 0 ? std::min(shown, kLongestTime) : 0;
   const long minutes = static_cast<long>(std::floor(seconds / 60));
   const long rest = static_cast<long>(std::floor(std::fmod(seconds, 60)));
   char text[32];

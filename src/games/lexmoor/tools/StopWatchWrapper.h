@@ -32,7 +32,10 @@ class StopWatchWrapper : public rt::MovieClip {
   void setHoldBack(std::function<bool()> holdBack) { holdBack_ = std::move(holdBack); }
 
   const std::string& shownText() const;
-  // "mm:ss" with at least two digits each, minutes without limit.
+  // Longer than anyone plays one puzzle; a saved time beyond it is damage.
+  static constexpr double kLongestTime = 1e9;
+  // "mm:ss" with at least two digits each, minutes without limit; beyond the longest time
+  // (or not a time at all) it shows the nearest time it can.
   static std::string formatTime(double seconds);
 
  private:

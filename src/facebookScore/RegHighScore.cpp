@@ -1,0 +1,549 @@
+#include "facebookScore/RegHighScore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <random>
+
+#include "ads/SmaatoProvider.h"
+#include "common/ui/EditorArt.h"
+#include "common/ui/scrollers/ScrollBox.h"
+#include "facebookScore/FacebookScreen.h"
+#include "facebookScore/HiscoreElement.h"
+#include "facebookScore/HiscoreElementMarked.h"
+#include "facebookScore/NewHighScore.h"
+#include "games/lexmoor/Lexmoor.h"
+#include "games/lexmoor/LexmoorMain.h"
+#include "games/lexmoor/ParameterText.h"
+#include "games/lexmoor/ScoreServerRequest.h"
+#include "games/lexmoor/Settings.h"
+#include "runtime/config/Config.h"
+#include "runtime/crypto/Md5.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/store/SharedObject.h"
+#include "runtime/text/NumberText.h"
+#include "runtime/text/TextField.h"
+#include "runtime/time/Scheduler.h"
+#include "runtime/time/Timer.h"
+#include "runtime/trace/Trace.h"
+
+namespace lexmoor {
+
+namespace {
+using json = nlohmann::json;
+
+json stateOf(const std::shared_ptr<rt::SharedObject>& object) {
+  return object->data.contains("state") ? object->data["state"] : json();
+}
+
+void writeState(const std::shared_ptr<rt::SharedObject>& object, const json& state) {
+  object->data["state"] = state;
+  object->flush();
+}
+
+// A stored entry the lists can show: a name and a finite score first.
+bool usableEntry(const json& e) {
+  return e.is_array() && e.size() >= 4 && e[0].is_string() && e[1].is_number() && std::isfinite(e[1].get<double>());
+}
+
+std::string numberText(const json& v) {
+  if (v.is_number()) return rt::shortestDecimal(v.get<double>());
+  return v.is_string() ? v.get<std::string>() : std::string();
+}
+
+double scoreOf(const json& e) { return e.is_array() && e.size() > 1 && e[1].is_number() ? e[1].get<double>() : 0; }
+
+// The order the list's selection sort leaves the entries in, as their old indexes.
+std::vector<std::size_t> sortOrder(const json& list) {
+  std::vector<std::size_t> order(list.size());
+  std::iota(order.begin(), order.end(), 0);
+  for (std::size_t j = 0; j + 1 < order.size(); ++j) {
+    std::size_t best = j;
+    for (std::size_t k = j + 1; k < order.size(); ++k)
+      if (scoreOf(list[order[k]]) > scoreOf(list[order[best]])) best = k;
+    std::swap(order[j], order[best]);
+  }
+  return order;
+}
+
+int firstScreenRows() { return LexmoorMain::isIPHONE5 ? 13 : 11; }
+}  // namespace
+
+// ---- what the requests and the lists rest on ----
+
+std::optional<std::string> RegHighScore::identifierOf(const std::string& code) {
+  const auto first = code.find('o');
+  if (first == std::string::npos) return std::nullopt;
+  const auto second = code.find('o', first + 1);
+  std::string piece = code.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+  if (piece.empty()) return std::nullopt;
+  return piece;
+}
+
+std::string RegHighScore::listProof(const std::string& code, const std::string& objname) {
+  return rt::Config::instance().get("proofMarker") + rt::Md5::hex(code + objname);
+}
+
+std::string RegHighScore::writeProof(const std::string& code, const std::string& score, const std::string& objname) {
+  const std::string digest = rt::Md5::hex(code);
+  return digest + score + rt::Config::instance().get("proofMarker") + rt::Md5::hex(score + digest + objname);
+}
+
+void RegHighScore::sortList(json& list) {
+  if (!list.is_array()) return;
+  json sorted = json::array();
+  for (std::size_t i : sortOrder(list)) sorted.push_back(std::move(list[i]));
+  list = std::move(sorted);
+}
+
+RegHighScore::ListAnswer RegHighScore::parseList(const rt::URLVariables& vars, const char* namePrefix) {
+  ListAnswer answer;
+  long long count = 0;
+  if (auto cant = vars.get("cant")) count = std::strtoll(cant->c_str(), nullptr, 10);
+  // A count beyond what the answer holds stops at the first missing entry.
+  for (long long i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    auto name = vars.get(namePrefix + n);
+    auto score = vars.get("score" + n);
+    auto time = vars.get("time" + n);
+    if (!name || !score || !time) break;
+    json entry = json::array({*name, *score, 0, *time});
+    if (auto country = vars.get("ip" + n)) entry.push_back(*country);
+    answer.entries.push_back(std::move(entry));
+  }
+  answer.position = std::nan("");
+  if (auto position = vars.get("position")) {
+    char* end = nullptr;
+    const double p = std::strtod(position->c_str(), &end);
+    if (!position->empty() && end == position->c_str() + position->size()) answer.position = p;
+  }
+  return answer;
+}
+
+double RegHighScore::roundedPlace(double place) {
+  double unit = 10, v = place;
+  while (v > 1000) {
+    v /= 10;
+    unit *= 10;
+  }
+  return std::ceil((place + 1) / unit) * unit;
+}
+
+bool RegHighScore::shareGate(double position, bool addedIt, bool storyRepeated) {
+  return position >= 1 && addedIt && !storyRepeated;
+}
+
+bool RegHighScore::opensSharePrompt(double rounded, double oldplace, bool profileKnown, std::size_t listSize) {
+  return (oldplace == -1 || rounded < oldplace) && profileKnown &&
+         (rounded < static_cast<double>(listSize) || listSize >= 100);
+}
+
+double RegHighScore::retryDelayMs(int failures) {
+  return std::min(kLongestRetryMs, kFirstRetryMs * std::pow(2.0, std::max(0, failures - 1)));
+}
+
+void RegHighScore::resetRun() {
+  ip.reset();
+  tt.reset();
+  lastDD = json();
+  reset = false;
+  failures_ = 0;
+  rows.clear();
+  scrollBox.reset();
+  HiscoreElement::reghiscore = nullptr;
+}
+
+// ---- the page ----
+
+RegHighScore::RegHighScore(Lexmoor& sp, const std::string& difficultyName, NewHighScore& owner)
+    : sp_(sp), owner_(owner), name_(difficultyName) {
+  if (auto content = owner_.content) {
+    const rt::Rectangle box = content->getBounds(content.get());
+    headerPixels_ = std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(box.width * 1.5 + 20)),
+                                                     static_cast<int>(std::ceil(box.height * 1.5 + 20)), true, 0);
+    header_ = std::make_shared<rt::Bitmap>(headerPixels_, true);
+    header_->setScaleX(1 / 1.5);
+    header_->setScaleY(1 / 1.5);
+    header_->setX(content->x() + box.x - 10 / 1.5);
+    header_->setY(content->y() + box.y - 10 / 1.5);
+    addChild(header_);
+  }
+  sp_.addEventListener(Settings::NEW_LANGUAGE, [this](rt::Event& e) { refreshLanguage(&e); });
+  indi = difficultyName == "Normal" ? 1 : difficultyName == "Hard" ? 2 : 0;
+  objname = std::string(kEdition) + difficultyName;
+  const json stored = stateOf(rt::SharedObject::getLocal(objname + "v2"));
+  if (stored.is_array())
+    for (const auto& e : stored)
+      if (usableEntry(e)) list.push_back(e);
+  sortList(list);
+  refreshLanguage();
+
+  lastStory_ = rt::SharedObject::getLocal("lastStory" + objname);
+  lastScore_ = rt::SharedObject::getLocal("lastScore" + objname);
+  lastLocalScore_ = rt::SharedObject::getLocal("lastLocalScore" + objname);
+  takeOverHandshake();
+  const auto own = [](const json& v) { return v.is_array() && v.size() >= 4 && v[0].is_string() ? v : json(); };
+  lastHighscore = own(stateOf(lastScore_));
+  lastLocalHighscore = own(stateOf(lastLocalScore_));
+
+  if (!scrollBox) {
+    ScrollRenderer::Rows made;
+    for (int i = 0; i < kRows; ++i) {
+      auto row = std::make_shared<HiscoreElement>();
+      rows.push_back(row);
+      made.push_back(row);
+    }
+    scrollBox = std::make_shared<ScrollBox>(made, 1, rows[0]->width(), LexmoorMain::isIPHONE5 ? 565 : 470);
+    scrollBox->setName("list");
+  }
+  banner_ = std::make_shared<HiscoreElementMarked>();
+  banner_->setName("banner");
+  banner_->setAlpha(0);
+  retry_ = std::make_unique<rt::Timer>(kFirstRetryMs, 1);
+  retry_->addEventListener(rt::Timer::TIMER, [this](rt::Event&) { loadDayLeaders(); });
+  addEventListener("addedToStage", [this](rt::Event& e) {
+    if (e.target == this) showing();
+  });
+  frameListener_ = rt::Scheduler::instance().addFrameListener([this] { followBanner(); });
+  generation_ = rt::Scheduler::instance().generation();
+}
+
+RegHighScore::~RegHighScore() {
+  if (rt::Scheduler::instance().generation() == generation_) rt::Scheduler::instance().removeFrameListener(frameListener_);
+  if (HiscoreElement::reghiscore == this) HiscoreElement::reghiscore = nullptr;
+}
+
+void RegHighScore::takeOverHandshake() {
+  auto marker = rt::SharedObject::getLocal("updatesHigh");
+  json versions = stateOf(marker);
+  if (!versions.is_array()) {
+    reset = true;
+    versions = json::array({true});
+  }
+  if (versions.size() < static_cast<std::size_t>(kMarkerVersion)) {
+    while (versions.size() < static_cast<std::size_t>(kMarkerVersion)) versions.push_back(true);
+    reset = true;
+  }
+  writeState(marker, versions);
+  if (!lastDD.is_null() || reset) return;
+  lastDD = stateOf(rt::SharedObject::getLocal("lastSecret"));
+  // Only a pair of texts whose code yields an identifier is a handshake worth taking over.
+  if (lastDD.is_array() && lastDD.size() == 2 && lastDD[0].is_string() && lastDD[1].is_string() &&
+      !lastDD[0].get<std::string>().empty() && !lastDD[1].get<std::string>().empty()) {
+    tt = lastDD[0].get<std::string>();
+    ip = lastDD[1].get<std::string>();
+  }
+}
+
+const json& RegHighScore::myList() const { return owner_.online ? onlineList : list; }
+
+json RegHighScore::myLastHighscore() const {
+  const json& own = owner_.online ? lastHighscore : lastLocalHighscore;
+  if (!own.is_array() || own.size() < 4 || !own[3].is_number()) return json();
+  const double p = own[3].get<double>();
+  return p >= 0 ? own : json();
+}
+
+void RegHighScore::refreshLanguage(rt::Event*) {
+  auto content = owner_.content;
+  if (!content) return;
+  const auto& texts = NewHighScore::dialogTexts.contains(Settings::chosenLanguage)
+                          ? NewHighScore::dialogTexts[Settings::chosenLanguage]
+                          : NewHighScore::dialogTexts["en"];
+  // The header clip is shared by the three pages: every text is set before each drawing.
+  const std::pair<const char*, json> fields[] = {{"title_txt", texts[0]},     {"spieler_txt", texts[2][0]},
+                                                 {"score_txt", texts[2][1]},  {"zeit_txt", texts[2][2]},
+                                                 {"diffic_txt", texts[5][indi]}};
+  for (const auto& [name, text] : fields)
+    if (auto field = EditorArt::text(*content, name)) field->setText(text.get<std::string>());
+  drawHeader();
+}
+
+void RegHighScore::drawHeader() {
+  auto content = owner_.content;
+  if (!headerPixels_ || !content) return;
+  const rt::Rectangle box = content->getBounds(content.get());
+  headerPixels_->fillRect(headerPixels_->rect(), 0);
+  rt::Matrix m(1, 0, 0, 1, -box.x + 10 / 1.5, -box.y + 10 / 1.5);
+  m.scale(1.5, 1.5);
+  headerPixels_->draw(*content, m, nullptr, rt::StageQuality::Best);
+}
+
+// ---- the local list ----
+
+void RegHighScore::add(const std::string& name, double score, double path, double time) {
+  sortList(list);
+  while (list.size() > kKeptLocal) list.erase(list.size() - 1);
+  list.push_back(json::array({name, score, path, time}));
+  const std::vector<std::size_t> order = sortOrder(list);
+  const std::size_t at =
+      static_cast<std::size_t>(std::find(order.begin(), order.end(), list.size() - 1) - order.begin());
+  sortList(list);
+  const std::string timeText = rt::shortestDecimal(time);
+  lastLocalHighscore = json::array({name, score, timeText, at});
+  writeState(lastLocalScore_, lastLocalHighscore);
+  const std::string country = SmaatoProvider::countryCode.value_or("non");
+  lastHighscore = json::array({name, score, timeText, -1, country});
+  writeState(lastScore_, lastHighscore);
+  writeState(rt::SharedObject::getLocal(objname + "v2"), list);
+  fill();
+  const json entry = json::array({name, score, path, time});
+  if (ip && tt && !tt->empty()) {
+    sendWrite(entry);
+  } else {
+    // Written once a handshake holds, not dropped.
+    pending_.push_back(entry);
+    if (pending_.size() > kMaxPending) pending_.erase(pending_.begin());
+  }
+}
+
+void RegHighScore::clearData() {
+  list = json::array();
+  writeState(rt::SharedObject::getLocal(objname + "v2"), list);
+}
+
+// ---- the score server ----
+
+std::shared_ptr<ScoreServerRequest> RegHighScore::request(const char* path, const std::string& text, bool write) {
+  const auto key = std::string(path) == "check?"  ? RequestEncoding::key_check()
+                   : write                       ? RequestEncoding::key_write()
+                                                 : RequestEncoding::key_getScores();
+  auto r = std::make_shared<ScoreServerRequest>(path, text, key);
+  requests_.push_back(r);
+  return r;
+}
+
+void RegHighScore::finished(const ScoreServerRequest* done) {
+  // The request is still dispatching: it is let go on the next frame.
+  done_.push_back(done);
+}
+
+void RegHighScore::loadDayLeaders() {
+  retry_->stop();
+  if (!tt || tt->empty()) {
+    sendHandshake();
+  } else {
+    sendList();
+  }
+}
+
+void RegHighScore::sendHandshake() {
+  // Its own random numbers: the game's seeded source decides the puzzles and stays untouched.
+  static std::mt19937_64 engine{std::random_device{}()};
+  const std::string nonce = std::to_string(rt::Scheduler::instance().clock().wallMs()) +
+                            std::to_string(engine() % 1000000000ULL);
+  ParameterText text;
+  text.addEscaped("word", rt::Config::instance().get("handshakeWord")).addEscaped("ip", nonce);
+  auto r = request("check?", text.text(), false);
+  const ScoreServerRequest* raw = r.get();
+  r->onOutcome(
+      [this, raw] {
+        finished(raw);
+        const auto cipher = raw->answer().get("code");
+        const auto code = cipher ? RequestEncoding::decrypt(*cipher, RequestEncoding::key_check()) : std::nullopt;
+        const auto id = code ? identifierOf(*code) : std::nullopt;
+        if (!id) {
+          rt::trace("score server: a handshake answer without an identifier");
+          handshakeFailed();
+          return;
+        }
+        tt = *code;
+        ip = *id;
+        lastDD = json::array({*code, *id});
+        writeState(rt::SharedObject::getLocal("lastSecret"), lastDD);
+        sendList();
+      },
+      [this, raw] { finished(raw); },
+      [this, raw] { finished(raw); });
+  r->send();
+}
+
+void RegHighScore::handshakeFailed() {
+  ++failures_;
+  if (failures_ > kMaxRetries) return;
+  retry_->reset();
+  retry_->setDelay(retryDelayMs(failures_));
+  retry_->start();
+}
+
+void RegHighScore::loseHandshake() {
+  tt.reset();
+  handshakeFailed();
+}
+
+void RegHighScore::sendList() {
+  if (!ip || !tt) return;
+  std::vector<json> waiting;
+  waiting.swap(pending_);
+  for (const auto& entry : waiting) sendWrite(entry);
+  ParameterText text;
+  text.addEscaped("ip", *ip).addEscaped("theID", objname).addEscaped("code", listProof(*tt, objname));
+  if (lastHighscore.is_array() && lastHighscore.size() >= 3) {
+    text.addEscaped("findName", numberText(lastHighscore[0]))
+        .addEscaped("findScore", numberText(lastHighscore[1]))
+        .addEscaped("findTime", numberText(lastHighscore[2]))
+        .addEscaped("findIP", *ip);
+  }
+  auto r = request("readscoreNew?", text.text(), false);
+  const ScoreServerRequest* raw = r.get();
+  r->onOutcome(
+      [this, raw] {
+        finished(raw);
+        answeredList(raw->answer());
+      },
+      [this, raw] { finished(raw); },
+      [this, raw] { finished(raw); });
+  r->send();
+}
+
+void RegHighScore::answeredList(const rt::URLVariables& vars) {
+  onlineList = json::array();
+  if (vars.has("ipError")) {
+    loseHandshake();
+    return;
+  }
+  failures_ = 0;
+  ListAnswer answer = parseList(vars);
+  onlineList = std::move(answer.entries);
+  if (lastHighscore.is_array() && lastHighscore.size() >= 4) {
+    lastHighscore[3] = answer.position;
+    shareCheck(answer.position);
+  }
+  owner_.onlineLoaded(indi);
+}
+
+void RegHighScore::sendWrite(const json& entry) {
+  if (!ip || !tt) return;
+  const std::string score = rt::shortestDecimal(entry[1].get<double>());
+  ParameterText text;
+  text.addEscaped("clicks", numberText(entry[2]))
+      .addEscaped("code", writeProof(*tt, score, objname))
+      .addEscaped("name", entry[0].get<std::string>())
+      .addEscaped("timePlayed", numberText(entry[3]))
+      .addEscaped("score", score)
+      .addEscaped("ip", *ip)
+      .addEscaped("theID", objname)
+      .addEscaped("myIP", SmaatoProvider::countryCode.value_or("non"));
+  auto r = request("writeresults?", text.text(), true);
+  const ScoreServerRequest* raw = r.get();
+  r->onOutcome(
+      [this, raw, entry] {
+        finished(raw);
+        const auto& vars = raw->answer();
+        if (vars.has("ipError")) {
+          // Refused for the handshake, not for the score: it goes again with the next one.
+          pending_.push_back(entry);
+          loseHandshake();
+          return;
+        }
+        auto name = vars.get("name");
+        auto score = vars.get("score");
+        auto time = vars.get("time");
+        if (name && score && time) {
+          char* end = nullptr;
+          const double s = std::strtod(score->c_str(), &end);
+          lastHighscore = json::array({*name, std::isfinite(s) ? s : 0.0, *time, -1,
+                                       SmaatoProvider::countryCode.value_or("non")});
+        }
+        loadDayLeaders();
+      },
+      [this, raw] { finished(raw); },
+      [this, raw] { finished(raw); });
+  r->send();
+  addedIt = true;
+}
+
+void RegHighScore::shareCheck(double position) {
+  if (!lastHighscore.is_array() || lastHighscore.size() < 3) return;
+  const std::string story = numberText(lastHighscore[0]) + numberText(lastHighscore[1]) +
+                            numberText(lastHighscore[2]) + rt::shortestDecimal(position);
+  const json told = stateOf(lastStory_);
+  if (!shareGate(position, addedIt, told.is_string() && told.get<std::string>() == story)) return;
+  writeState(lastStory_, story);
+  const int day = rt::localDateOf(rt::Scheduler::instance().clock().wallMs()).weekday;
+  if (day != myday) {
+    myday = day;
+    oldplace = -1;
+  }
+  const double rounded = roundedPlace(position);
+  const bool profile = !FacebookScreen::me.is_null();
+  if (opensSharePrompt(rounded, oldplace, profile, onlineList.size())) {
+    sp_.showFacebookScoreStory(position);
+    oldplace = rounded;
+  }
+  addedIt = false;
+}
+
+// ---- showing ----
+
+void RegHighScore::bannerToBottomEdge() {
+  const json own = myLastHighscore();
+  if (own.is_null() || own[3].get<double>() + 1 < firstScreenRows()) return;
+  banner_->setY(scrollBox->y() + scrollBox->height() - 41);
+}
+
+void RegHighScore::showing() {
+  HiscoreElement::reghiscore = this;
+  bannerCorr_ = nullptr;
+  if (auto content = owner_.content) {
+    const rt::Rectangle box = content->getBounds(content.get());
+    scrollBox->setX(content->x() + box.x + (box.width - scrollBox->width()) / 2);
+    scrollBox->setY(content->y() + box.y + box.height + 4);
+  }
+  banner_->setX(scrollBox->x());
+  addChild(scrollBox);
+  scrollBox->overrideScollY(0);
+  bannerToBottomEdge();
+  banner_->setLastHighscore(myLastHighscore());
+  scrollBox->setMaxRows(std::max(static_cast<int>(myList().is_array() ? myList().size() : 0), firstScreenRows()));
+  scrollBox->refresh();
+  addChild(banner_);
+}
+
+void RegHighScore::fill() {
+  if (!stage()) return;
+  scrollBox->setMaxRows(std::max(static_cast<int>(myList().is_array() ? myList().size() : 0), firstScreenRows()));
+  scrollBox->overrideScollY(0);
+  banner_->setLastHighscore(myLastHighscore());
+  scrollBox->refresh();
+}
+
+void RegHighScore::showLocal(rt::Event*) {
+  bannerCorr_ = nullptr;
+  bannerToBottomEdge();
+  fill();
+}
+
+void RegHighScore::showOnline(rt::Event*) { showLocal(); }
+
+void RegHighScore::checkBanner() { banner_->setLastHighscore(myLastHighscore()); }
+
+void RegHighScore::followBanner() {
+  // Requests that have answered are let go here, outside their own dispatch.
+  if (!done_.empty()) {
+    std::erase_if(requests_, [this](const std::shared_ptr<ScoreServerRequest>& r) {
+      return std::find(done_.begin(), done_.end(), r.get()) != done_.end();
+    });
+    done_.clear();
+  }
+  if (!stage() || !scrollBox || scrollBox->parent() != this) return;
+  const double top = scrollBox->y(), bottom = top + scrollBox->height(), h = banner_->height();
+  if (bannerCorr_) {
+    const rt::Point at = globalToLocal(bannerCorr_->localToGlobal({0, 0}));
+    if (at.y >= top - 1.8 * h && at.y <= bottom + 1.8 * h) {
+      banner_->setY(at.y);
+    } else {
+      bannerCorr_ = nullptr;
+    }
+  }
+  if (banner_->y() < top + scrollBox->height() / 2) {
+    if (banner_->y() < top - 4) banner_->setY(top - 4);
+  } else if (banner_->y() > bottom - 41) {
+    banner_->setY(bottom - 41);
+  }
+}
+
+}  // namespace lexmoor

@@ -1,0 +1,137 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/display/Sprite.h"
+
+namespace rt {
+class Bitmap;
+class BitmapData;
+class SharedObject;
+class Timer;
+class URLVariables;
+}  // namespace rt
+
+namespace lexmoor {
+
+class HiscoreElement;
+class HiscoreElementMarked;
+class Lexmoor;
+class NewHighScore;
+class ScoreServerRequest;
+class ScrollBox;
+
+// One high-score page of the dialog, one per difficulty: the stored local list, the score
+// server's list of the last 24 hours with the handshake all its requests rest on, the score
+// writes, the shared list of rows and the banner with the player's own entry.
+class RegHighScore : public rt::Sprite {
+ public:
+  // The identifier the handshake yields; none until a handshake (or a saved one) gave it.
+  static inline std::optional<std::string> ip;
+  // The handshake code; none while no handshake holds (never sent itself).
+  static inline std::optional<std::string> tt;
+  static inline nlohmann::json lastDD;  // [code, identifier] last taken over or received
+  static inline bool reset = false;     // this run takes no saved handshake over
+  static inline std::shared_ptr<ScrollBox> scrollBox;
+  static inline std::vector<std::shared_ptr<HiscoreElement>> rows;
+
+  static constexpr const char* kEdition = "lexmoorVantor";
+  static constexpr int kMarkerVersion = 5;
+  static constexpr std::size_t kKeptLocal = 100;
+  static constexpr int kRows = 42;
+  // A server that keeps refusing the handshake is asked again after growing pauses, and after
+  // kMaxRetries pauses in a row only when the dialog is shown again.
+  static constexpr double kFirstRetryMs = 1000, kLongestRetryMs = 300000;
+  static constexpr int kMaxRetries = 10;
+  static constexpr std::size_t kMaxPending = 20;
+
+  // Between the first and the second "o" of the handshake code, or after the only one.
+  static std::optional<std::string> identifierOf(const std::string& code);
+  static std::string listProof(const std::string& code, const std::string& objname);
+  static std::string writeProof(const std::string& code, const std::string& score, const std::string& objname);
+  // Highest score first; of equal scores the one nearest the front is taken first.
+  static void sortList(nlohmann::json& list);
+  // Entries [name, score, 0, time(, country)] from cant, altName/name, score, time and ip + i;
+  // the own position, not-a-number when the answer has none.
+  struct ListAnswer {
+    nlohmann::json entries = nlohmann::json::array();
+    double position = 0;
+  };
+  static ListAnswer parseList(const rt::URLVariables& vars, const char* namePrefix = "altName");
+  // The top N the score-share prompt names for a 0-based place.
+  static double roundedPlace(double place);
+  // Whether a list answer examines its score for sharing; first places do not pass.
+  static bool shareGate(double position, bool addedIt, bool storyRepeated);
+  static bool opensSharePrompt(double rounded, double oldplace, bool profileKnown, std::size_t listSize);
+  static double retryDelayMs(int failures);
+  // The statics as a new run finds them.
+  static void resetRun();
+
+  RegHighScore(Lexmoor& sp, const std::string& difficultyName, NewHighScore& owner);
+  ~RegHighScore() override;
+
+  void loadDayLeaders();
+  void add(const std::string& name, double score, double path, double time);
+  void showLocal(rt::Event* event = nullptr);
+  void showOnline(rt::Event* event = nullptr);
+  void checkBanner();
+  void refreshLanguage(rt::Event* event = nullptr);
+  void setBannerCorr(HiscoreElement* row) { bannerCorr_ = row; }
+  HiscoreElement* getBannerCorr() const { return bannerCorr_; }
+  const nlohmann::json& myList() const;
+  nlohmann::json myLastHighscore() const;
+  void clearData();
+  void dispose() {}
+
+  int indi = 0;
+  std::string objname;
+  nlohmann::json list = nlohmann::json::array();
+  nlohmann::json onlineList;
+  nlohmann::json lastLocalHighscore, lastHighscore;
+  bool addedIt = false;
+  int myday = -1;
+  double oldplace = -1;
+  const std::shared_ptr<HiscoreElementMarked>& banner() const { return banner_; }
+  std::size_t pendingScores() const { return pending_.size(); }
+  // Requests sent and not yet answered.
+  std::size_t requestsInFlight() const { return requests_.size() - done_.size(); }
+
+ private:
+  void takeOverHandshake();
+  void sendHandshake();
+  void sendList();
+  void sendWrite(const nlohmann::json& entry);
+  void loseHandshake();
+  void handshakeFailed();
+  void answeredList(const rt::URLVariables& vars);
+  void shareCheck(double position);
+  void showing();
+  void fill();
+  void bannerToBottomEdge();
+  void followBanner();
+  void drawHeader();
+  std::shared_ptr<ScoreServerRequest> request(const char* path, const std::string& text, bool write);
+  void finished(const ScoreServerRequest* done);
+
+  Lexmoor& sp_;
+  NewHighScore& owner_;
+  std::string name_;
+  std::shared_ptr<rt::SharedObject> lastStory_, lastScore_, lastLocalScore_;
+  std::shared_ptr<rt::BitmapData> headerPixels_;
+  std::shared_ptr<rt::Bitmap> header_;
+  std::shared_ptr<HiscoreElementMarked> banner_;
+  HiscoreElement* bannerCorr_ = nullptr;
+  std::vector<std::shared_ptr<ScoreServerRequest>> requests_;
+  std::vector<const ScoreServerRequest*> done_;
+  rt::ListenerId frameListener_ = 0;
+  std::uint64_t generation_ = 0;
+  std::vector<nlohmann::json> pending_;  // scores still to write once a handshake holds
+  std::unique_ptr<rt::Timer> retry_;
+  static inline int failures_ = 0;
+};
+
+}  // namespace lexmoor
