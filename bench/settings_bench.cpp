@@ -41,7 +41,7 @@ class BenchChooser : public GameScenario {
   void TestBody() override {}
   // A quick swipe across the list: it glides on after the finger has gone.
   void fling(bool up) {
-    auto& list = *GeneralSelection::scrollBox;
+    auto& list = *GeneralSelection::scrollBox();
     auto root = host->stage().getChildAt(0);
     const auto top = root->globalToLocal(list.localToGlobal({100, 60}));
     const auto bottom = root->globalToLocal(list.localToGlobal({100, list.height() - 60}));
@@ -57,10 +57,10 @@ void BM_ChooserFlingFrame(benchmark::State& state) {
   BenchChooser bench;
   rt::StageRenderer renderer;
   renderer.update(bench.host->stage());
-  auto& list = *GeneralSelection::scrollBox;
+  auto& list = *GeneralSelection::scrollBox();
   bool up = true;
   double last = -1;
-  int still = 0;
+  int still = 0, moving = 0;
   std::vector<double> frames, steps;
   for (auto _ : state) {
     state.PauseTiming();
@@ -77,13 +77,17 @@ void BM_ChooserFlingFrame(benchmark::State& state) {
     steps.push_back(std::chrono::duration<double, std::milli>(mid - begin).count());
     frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     state.PauseTiming();
+    moving += list.getTrueScroll() != last;
     still = list.getTrueScroll() == last && !list.isBouncing() ? still + 1 : 0;
     last = list.getTrueScroll();
     state.ResumeTiming();
   }
   std::sort(frames.begin(), frames.end());
   std::sort(steps.begin(), steps.end());
+  // The list's own step (inertia, pool, rows) apart from drawing the stage, and how many of the
+  // frames the list moved in.
   state.counters["step_ms"] = steps.empty() ? 0 : steps[steps.size() / 2];
+  state.counters["moving_share"] = frames.empty() ? 0 : double(moving) / frames.size();
   state.counters["median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2];
   state.counters["p90_ms"] = frames.empty() ? 0 : frames[frames.size() * 9 / 10];
 }

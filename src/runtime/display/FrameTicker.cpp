@@ -11,9 +11,10 @@
 
 namespace rt {
 namespace {
+// Never destroyed: display objects held in static storage unsubscribe as the program exits.
 std::vector<DisplayObject*>& subscribers() {
-  static std::vector<DisplayObject*> list;
-  return list;
+  static auto* list = new std::vector<DisplayObject*>;
+  return *list;
 }
 }  // namespace
 

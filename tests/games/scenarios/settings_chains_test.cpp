@@ -108,7 +108,7 @@ class SettingsChains : public GameScenario {
   }
   // The list's window (not its content) in design coordinates.
   rt::Rectangle listWindow() {
-    auto& list = *GeneralSelection::scrollBox;
+    auto& list = *GeneralSelection::scrollBox();
     auto root = host->stage().getChildAt(0);
     const auto a = root->globalToLocal(list.localToGlobal({0, 0}));
     const auto b = root->globalToLocal(list.localToGlobal({list.width(), list.height()}));

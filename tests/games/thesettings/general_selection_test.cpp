@@ -79,7 +79,7 @@ TEST_F(GeneralSelectionTest, TheRealRowsGiveTheFrameOfThreeEntries) {
   EXPECT_DOUBLE_EQ(GeneralSelection::rowPool().front()->rowHeight(), 60);
   EXPECT_DOUBLE_EQ(chooser->height(), 346);
   EXPECT_DOUBLE_EQ(chooser->height2(), 346 * 1.3);
-  EXPECT_EQ(GeneralSelection::scrollBox->height(), 179);
+  EXPECT_EQ(GeneralSelection::scrollBox()->height(), 179);
   EXPECT_EQ(Lexmoor::menuStatus, "levelSelection");
 }
 
@@ -154,7 +154,7 @@ TEST_F(GeneralSelectionTest, ALongListScrollsUnderTheFinger) {
   std::vector<std::string> many;
   for (int i = 0; i < 17; ++i) many.push_back("Entry " + std::to_string(i + 1));
   auto chooser = show(many, 0);
-  auto& list = *GeneralSelection::scrollBox;
+  auto& list = *GeneralSelection::scrollBox();
   ASSERT_GT(list.getMaxScroll(), 0);
   const auto box = list.getBounds(stage.get());
   stage->pointerDown(box.x + 100, box.y + box.height - 20);

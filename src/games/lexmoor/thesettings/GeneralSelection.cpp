@@ -27,6 +27,11 @@ constexpr double kFrameScale = 1.5;
 
 }  // namespace
 
+GeneralSelection::Shared& GeneralSelection::shared() {
+  static auto* everything = new Shared;
+  return *everything;
+}
+
 GeneralSelection::Heights GeneralSelection::heights(double rowHeight, int entries, double controllerHeight,
                                                     bool okButton) {
   const double most = (controllerHeight - 50) / kScale;
@@ -47,13 +52,13 @@ GeneralSelection::GeneralSelection(Lexmoor& sp, std::string menuStatus, std::vec
       sp_(sp),
       statusName_(std::move(menuStatus)),
       labels_(std::move(labels)) {
-  if (pool_.empty()) {
+  if (shared().pool.empty()) {
     auto first = std::make_shared<SettingsText>();
-    pool_.push_back(first);
+    shared().pool.push_back(first);
     const int wanted = 2 * roundHalfUp(sp_.height() / first->rowHeight());
-    while (static_cast<int>(pool_.size()) < wanted) pool_.push_back(std::make_shared<SettingsText>());
+    while (static_cast<int>(shared().pool.size()) < wanted) shared().pool.push_back(std::make_shared<SettingsText>());
   }
-  const double rowHeight = pool_.front()->rowHeight();
+  const double rowHeight = shared().pool.front()->rowHeight();
   setName("generalSelection");
   setScaleX(kScale);
   setScaleY(kScale);
@@ -98,12 +103,12 @@ GeneralSelection::GeneralSelection(Lexmoor& sp, std::string menuStatus, std::vec
   setConfig(activeIndex, false, nullptr);
   setConfig(activeIndex_, false, nullptr);
 
-  ScrollRenderer::Rows rows(pool_.begin(), pool_.end());
+  ScrollRenderer::Rows rows(shared().pool.begin(), shared().pool.end());
   // The frame is as wide as the rows.
-  list_ = std::make_shared<ScrollBox>(std::move(rows), 1, pool_.front()->rowWidth(), listHeight_, true,
+  list_ = std::make_shared<ScrollBox>(std::move(rows), 1, shared().pool.front()->rowWidth(), listHeight_, true,
                                       static_cast<int>(labels_.size()));
   list_->setName("list");
-  scrollBox = list_;
+  shared().scrollBox = list_;
   back_->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { finish(Ending::Back); });
 
   flattenFrame(frame, art->getChildByName("head_mc"), titleField);
@@ -122,7 +127,7 @@ void GeneralSelection::flattenFrame(const std::shared_ptr<rt::DisplayObject>& fr
   for (const auto& part : {frame, head, title})
     if (part) scratch->addChild(part);
   const double fx = frame ? std::abs(frame->x()) : 0, fy = frame ? std::abs(frame->y()) : 0;
-  const double fw = pool_.front()->rowWidth();
+  const double fw = shared().pool.front()->rowWidth();
   frameData_ = std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(kFrameScale * fw + 20)),
                                                 static_cast<int>(std::ceil(kFrameScale * frameHeight_ + 20)), true, 0);
   const rt::StageQuality quality = LexmoorMain::astage ? LexmoorMain::astage->quality() : rt::StageQuality::High;
@@ -151,7 +156,7 @@ void GeneralSelection::shown() {
   AlphaFade::to(shared_from_this(), 1, 0.5);
   setVisible(true);
   auto self = std::dynamic_pointer_cast<SettingsTextOwner>(shared_from_this());
-  for (auto& row : pool_) row->chooser = self;
+  for (auto& row : shared().pool) row->chooser = self;
   addChild(list_);
   list_->overrideScollY(0);
   list_->setHeight(listHeight_);

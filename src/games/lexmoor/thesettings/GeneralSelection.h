@@ -58,8 +58,9 @@ class GeneralSelection : public rt::MovieClip, public SettingsTextOwner {
   void dispose();
 
   // The rows, made once by the first chooser and used by every later one.
-  static const std::vector<std::shared_ptr<SettingsText>>& rowPool() { return pool_; }
-  static inline std::shared_ptr<ScrollBox> scrollBox;
+  static const std::vector<std::shared_ptr<SettingsText>>& rowPool() { return shared().pool; }
+  // The list of the chooser constructed last.
+  static const std::shared_ptr<ScrollBox>& scrollBox() { return shared().scrollBox; }
 
   std::vector<ChoiceEntry> pages;
   bool multiSelect;
@@ -74,7 +75,12 @@ class GeneralSelection : public rt::MovieClip, public SettingsTextOwner {
   void flattenFrame(const std::shared_ptr<rt::DisplayObject>& frame, const std::shared_ptr<rt::DisplayObject>& head,
                     const std::shared_ptr<rt::DisplayObject>& title);
 
-  static inline std::vector<std::shared_ptr<SettingsText>> pool_;
+  struct Shared {
+    std::vector<std::shared_ptr<SettingsText>> pool;
+    std::shared_ptr<ScrollBox> scrollBox;
+  };
+  // Never destroyed: display objects must not outlive the display's own statics at exit.
+  static Shared& shared();
 
   Lexmoor& sp_;
   std::shared_ptr<const bool> spAlive_;

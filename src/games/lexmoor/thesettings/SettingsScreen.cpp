@@ -12,6 +12,7 @@
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/SoundObject.h"
 #include "common/ui/slider/Slider.h"
+#include "facebookScore/NewHighScore.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/Settings.h"
@@ -302,6 +303,8 @@ void SettingsScreen::dropChooser() {
   if (auto* p = gone->parent()) p->removeChild(gone.get());
   gone->dispose();
   onNone_ = nullptr;
+  // The chooser took the keyboard focus when it showed.
+  if (NewHighScore::astage) NewHighScore::astage->setFocus(owner_.shared_from_this());
 }
 
 void SettingsScreen::release() { dropChooser(); }
