@@ -1,5 +1,7 @@
 #include "runtime/net/HttpClient.h"
 
+#include <cctype>
+
 #include <curl/curl.h>
 
 #include <tuple>
@@ -54,6 +56,26 @@ size_t HttpClient::collect(char* data, size_t size, size_t count, void* user) {
   t->body.append(data, n);
   return n;
 }
+
+namespace {
+// Names under the reserved top-level domain "invalid" never resolve.
+bool isReservedInvalidHost(const std::string& url) {
+  CURLU* parsed = curl_url();
+  bool reserved = false;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char* host = nullptr;
+    if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+      std::string h = host;
+      for (char& c : h) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (!h.empty() && h.back() == '.') h.pop_back();
+      reserved = h == "invalid" || (h.size() > 8 && h.compare(h.size() - 8, 8, ".invalid") == 0);
+      curl_free(host);
+    }
+  }
+  curl_url_cleanup(parsed);
+  return reserved;
+}
+}  // namespace
 
 HttpClient& HttpClient::instance() {
   static HttpClient client;
@@ -118,6 +140,10 @@ HttpClient::TransferId HttpClient::start(const URLRequest& request, Done done) {
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   TransferId id = ++nextId_;
   curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(id));
+  if (isReservedInvalidHost(url)) {
+    unresolvable_[id] = std::move(t);
+    return id;
+  }
   curl_multi_add_handle(multiOf(multi_), e);
   transfers_[id] = std::move(t);
   return id;
@@ -125,6 +151,7 @@ HttpClient::TransferId HttpClient::start(const URLRequest& request, Done done) {
 
 void HttpClient::cancel(TransferId id) {
   finishing_.erase(id);
+  unresolvable_.erase(id);
   auto it = transfers_.find(id);
   if (it == transfers_.end()) return;
   curl_multi_remove_handle(multiOf(multi_), it->second->easy);
@@ -137,11 +164,23 @@ void HttpClient::waitForActivity(int ms) {
 }
 
 void HttpClient::poll() {
-  if (transfers_.empty()) return;
+  std::vector<std::tuple<TransferId, std::unique_ptr<Transfer>, HttpResponse>> finished;
+  for (auto& [id, t] : unresolvable_) {
+    HttpResponse r;
+    r.outcome = HttpResponse::Outcome::IoError;
+    r.error = curl_easy_strerror(CURLE_COULDNT_RESOLVE_HOST);
+    finishing_.insert(id);
+    finished.emplace_back(id, std::move(t), std::move(r));
+  }
+  unresolvable_.clear();
+  if (transfers_.empty()) {
+    for (auto& [id, t, r] : finished)
+      if (finishing_.erase(id)) t->done(r);
+    return;
+  }
   int running = 0;
   curl_multi_perform(multiOf(multi_), &running);
 
-  std::vector<std::tuple<TransferId, std::unique_ptr<Transfer>, HttpResponse>> finished;
   int queued = 0;
   while (CURLMsg* msg = curl_multi_info_read(multiOf(multi_), &queued)) {
     if (msg->msg != CURLMSG_DONE) continue;

@@ -53,6 +53,21 @@ TEST_F(URLLoaderTest, CompletionArrivesOnlyWhenTheSchedulerPolls) {
   EXPECT_EQ(loader.status(), 200);
 }
 
+// The built-in addresses use the reserved .invalid names: they fail at the first poll, and no
+// resolver is asked, so a game without a settings file sends nothing off the machine.
+TEST_F(URLLoaderTest, AReservedInvalidNameFailsAtOnceWithoutAResolver) {
+  for (const char* url : {"https://scores.invalid/check?1", "http://IPLOOKUP1.INVALID./", "https://invalid/x"}) {
+    events.clear();
+    rt::URLLoader one;
+    one.addEventListener(rt::URLLoader::IO_ERROR, [this](rt::Event& e) { events += e.type + ";"; });
+    one.load(rt::URLRequest(url));
+    EXPECT_EQ(rt::HttpClient::instance().activeTransfers(), 1u) << url;
+    rt::Scheduler::instance().step();
+    EXPECT_EQ(events, "ioError;") << url;
+    EXPECT_EQ(rt::HttpClient::instance().activeTransfers(), 0u) << url;
+  }
+}
+
 TEST_F(URLLoaderTest, GetAppendsDataAndPostSendsAForm) {
   pages.page("/q", "ok");
   rt::URLRequest get(pages.baseAddress() + "q?a=1");
