@@ -3,12 +3,18 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/ui/EditorArt.h"
 #include "facebookScore/FacebookScrollScreen.h"
 #include "facebookScore/NewHighScore.h"
 #include "facebookScore/TournamentOwner.h"
 #include "games/lexmoor/RequestEncoding.h"
 #include "games/lexmoor/Settings.h"
+#include "runtime/art/Symbols.h"
 #include "runtime/device/SocialNetwork.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Matrix.h"
+#include "runtime/text/TextField.h"
 #include "runtime/net/URLVariables.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/time/Scheduler.h"
@@ -41,7 +47,11 @@ nlohmann::json recordsOf(const nlohmann::json& answer) {
 
 }  // namespace
 
-FacebookScreen::FacebookScreen(bool old) : old_(old) {
+namespace {
+constexpr double kDrawScale = 1.5;
+}
+
+FacebookScreen::FacebookScreen(bool old) : old_(old), art_(rt::Symbols::create("FacebookScreen")) {
   loadProfile();
   for (int d = 0; d < NewHighScore::difficulties; ++d) {
     lists_[d] = std::make_shared<FacebookScrollScreen>(nullptr, 0, 0, d);
@@ -61,7 +71,7 @@ FacebookScreen::FacebookScreen(bool old) : old_(old) {
         ms > 1e12)
       return;
     timeLeft = static_cast<int>(std::floor(ms / 60000));
-    refreshLanguage();
+    redraw();
   });
   for (const char* type : {rt::URLLoader::IO_ERROR, rt::URLLoader::SECURITY_ERROR})
     timeRequest_.addEventListener(type, [this](rt::Event&) { message(text(7, 1)); });
@@ -80,6 +90,17 @@ void FacebookScreen::init(double width, double height, TournamentOwner* owner) {
     l->setX(-6);
     l->setY(56);
   }
+  // The texts are drawn at 1.5 times into one bitmap, shown where the editor placed them.
+  const rt::Rectangle r = art_->getBounds(art_.get());
+  pixels_ = std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(kDrawScale * r.width + 30)),
+                                             static_cast<int>(std::ceil(kDrawScale * r.height + 20)), true, 0);
+  bitmap_ = std::make_shared<rt::Bitmap>(pixels_, true);
+  bitmap_->setScaleX(1 / kDrawScale);
+  bitmap_->setScaleY(1 / kDrawScale);
+  bitmap_->setX(r.x - 10);
+  bitmap_->setY(r.y - 10);
+  addChildAt(bitmap_, 0);
+  initialised_ = true;
   if (!old_) {
     countdown_.addEventListener(rt::Timer::TIMER, [this](rt::Event&) { countdownStep(); });
     countdown_.start();
@@ -113,7 +134,27 @@ std::string FacebookScreen::countdownLabel() const {
 }
 
 void FacebookScreen::refreshLanguage() {
-  // The panel's look draws these; it follows in its own step.
+  if (!initialised_ || !NewHighScore::dialogTexts.contains(Settings::chosenLanguage)) return;
+  const auto& texts = NewHighScore::dialogTexts[Settings::chosenLanguage];
+  auto set = [this](const char* name, const std::string& value) {
+    if (auto field = EditorArt::text(*art_, name)) field->setText(value);
+  };
+  set("title_txt", texts[0].get<std::string>());
+  set("spieler_txt", texts[6][old_ ? 4 : 0].get<std::string>());
+  redraw();
+}
+
+void FacebookScreen::redraw() {
+  if (!initialised_ || !NewHighScore::dialogTexts.contains(Settings::chosenLanguage)) return;
+  const auto& texts = NewHighScore::dialogTexts[Settings::chosenLanguage];
+  const int d = NewHighScore::indi >= 0 && NewHighScore::indi < NewHighScore::difficulties ? NewHighScore::indi : 0;
+  if (auto field = EditorArt::text(*art_, "diffic_txt")) field->setText(texts[5][d].get<std::string>());
+  if (auto field = EditorArt::text(*art_, "score_txt")) field->setText(countdownLabel());
+  const rt::Rectangle r = art_->getBounds(art_.get());
+  rt::Matrix m;
+  m.translate(10 - r.x, 10 - r.y).scale(kDrawScale, kDrawScale);
+  pixels_->fillRect(rt::Rectangle(0, 0, pixels_->width(), pixels_->height()), 0);
+  pixels_->draw(*art_, m, nullptr, rt::StageQuality::Best);
 }
 
 void FacebookScreen::refreshTimer() {
@@ -127,7 +168,7 @@ void FacebookScreen::countdownStep() {
   } else {
     --timeLeft;
   }
-  if (shown_) refreshLanguage();
+  if (shown_) redraw();
 }
 
 void FacebookScreen::message(std::optional<std::string> text) {
@@ -251,7 +292,7 @@ bool FacebookScreen::showScoresNew() {
     if (d == start) return false;
   }
   NewHighScore::indi = d;
-  refreshLanguage();
+  redraw();
   for (auto& l : lists_)
     if (l->parent() == this) removeChild(l);
   addChild(lists_[d]);

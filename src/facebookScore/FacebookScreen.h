@@ -10,6 +10,12 @@
 #include "runtime/net/URLLoader.h"
 #include "runtime/time/Timer.h"
 
+namespace rt {
+class Bitmap;
+class BitmapData;
+class MovieClip;
+}  // namespace rt
+
 namespace lexmoor {
 
 class FacebookScrollScreen;
@@ -52,6 +58,8 @@ class FacebookScreen : public rt::Sprite {
   FacebookScrollScreen& list(int difficulty) { return *lists_.at(difficulty); }
   // What the countdown field shows now.
   std::string countdownLabel() const;
+  // The editor texts, off the display: the bitmap shows them.
+  const rt::MovieClip& art() const { return *art_; }
 
   // "2 days 0 min"; "-" for -1 and below.
   static std::string countdownText(int minutesLeft, const std::string& language);
@@ -68,7 +76,13 @@ class FacebookScreen : public rt::Sprite {
   void failFriends();
   void message(std::optional<std::string> text);
 
+  void redraw();
+
   bool old_;
+  std::shared_ptr<rt::MovieClip> art_;
+  std::shared_ptr<rt::BitmapData> pixels_;
+  std::shared_ptr<rt::Bitmap> bitmap_;
+  bool initialised_ = false;
   TournamentOwner* owner_ = nullptr;
   std::array<std::shared_ptr<FacebookScrollScreen>, 3> lists_;
   bool shown_ = false;

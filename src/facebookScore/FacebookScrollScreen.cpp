@@ -4,13 +4,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/ui/scrollers/ScrollBox.h"
+#include "facebookScore/FacebookElement.h"
 #include "facebookScore/FacebookScreen.h"
+#include "facebookScore/LoadAvatar.h"
 #include "facebookScore/NewHighScore.h"
 #include "facebookScore/TournamentOwner.h"
 #include "games/lexmoor/ParameterText.h"
 #include "games/lexmoor/ScoreServerRequest.h"
 #include "nativeExtensions/myAD/MyAD.h"
 #include "runtime/device/SocialNetwork.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/text/NumberText.h"
 #include "runtime/trace/Trace.h"
@@ -57,6 +61,15 @@ std::string language() { return MyAD::languageCode().value_or("none"); }
 
 }  // namespace
 
+struct SharedList {
+  std::shared_ptr<ScrollBox> widget;
+  std::vector<std::shared_ptr<FacebookElement>> rows;
+};
+SharedList& shared() {
+  static SharedList list;
+  return list;
+}
+
 struct FacebookScrollScreen::Write {
   ScoreServerRequest request;
   nlohmann::json sent;
@@ -70,9 +83,44 @@ FacebookScrollScreen::FacebookScrollScreen(TournamentOwner* owner, double width,
   const std::string digit = std::to_string(difficulty);
   facebookscorewaiting_ = rt::SharedObject::getLocal("facebookwaiting-" + digit);
   lastTournaments_ = rt::SharedObject::getLocal("lastTournaments" + digit);
+  FacebookElement::levelScreen = this;
+  addEventListener("addedToStage", [this](rt::Event&) { attach(); });
+}
+
+std::shared_ptr<ScrollBox> FacebookScrollScreen::widget() { return shared().widget; }
+
+const std::vector<std::shared_ptr<FacebookElement>>& FacebookScrollScreen::rows() { return shared().rows; }
+
+void FacebookScrollScreen::forgetShared() {
+  shared() = {};
+  for (auto& [id, picture] : icons)
+    if (picture) picture->dispose();
+  icons.clear();
+  LoadAvatar::forgetAll();
+  FacebookElement::challenged.clear();
+  FacebookElement::levelScreen = nullptr;
+}
+
+void FacebookScrollScreen::attach() {
+  FacebookElement::levelScreen = this;
+  auto& s = shared();
+  if (!s.widget) {
+    // Three windows of rows recycle through every list.
+    auto first = std::make_shared<FacebookElement>();
+    const int perWindow = std::max(1, static_cast<int>(std::lround(height_ / std::max(1.0, first->rowHeight()))));
+    s.rows.push_back(first);
+    while (static_cast<int>(s.rows.size()) < 3 * perWindow) s.rows.push_back(std::make_shared<FacebookElement>());
+    ScrollRenderer::Rows rows(s.rows.begin(), s.rows.end());
+    s.widget = std::make_shared<ScrollBox>(rows, 1, width_, height_, true, 0);
+  }
+  addChild(s.widget);
+  s.widget->overrideScollY(0);
+  s.widget->setMaxRows(maxPuzzles());
+  s.widget->refresh();
 }
 
 FacebookScrollScreen::~FacebookScrollScreen() {
+  if (FacebookElement::levelScreen == this) FacebookElement::levelScreen = nullptr;
   for (auto& w : writes_) w->request.close();
   if (read_) read_->close();
 }
@@ -168,7 +216,7 @@ void FacebookScrollScreen::loadScores(bool lastWeek) {
   read_ = std::make_shared<ScoreServerRequest>("readtournamentscores", readText(diffi_, lastWeek),
                                                RequestEncoding::key_check());
   ScoreServerRequest* r = read_.get();
-  r->onOutcome([this, r] { apply(r->answer()); }, [this] { loaded_ = false; }, [this] { failRead(); });
+  r->onOutcome([this, r] { applyAnswer(r->answer()); }, [this] { loaded_ = false; }, [this] { failRead(); });
   r->send();
 }
 
@@ -203,7 +251,7 @@ std::optional<int> FacebookScrollScreen::podiumPlace(const std::vector<Entry>& s
   return std::nullopt;
 }
 
-void FacebookScrollScreen::apply(const rt::URLVariables& answer) {
+void FacebookScrollScreen::applyAnswer(const rt::URLVariables& answer) {
   std::vector<Entry> entries;
   for (const auto& [id, name] : players()) {
     Entry e{"0", id, name, "-"};

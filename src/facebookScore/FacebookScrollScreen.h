@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,12 +9,15 @@
 #include "runtime/net/URLVariables.h"
 
 namespace rt {
+class BitmapData;
 class SharedObject;
-}
+}  // namespace rt
 
 namespace lexmoor {
 
+class FacebookElement;
 class ScoreServerRequest;
+class ScrollBox;
 class TournamentOwner;
 
 // One list of the weekly tournament: the player's and the friends' standings in one
@@ -40,6 +44,15 @@ class FacebookScrollScreen : public rt::Sprite {
     std::string time;
   };
 
+  // Loaded pictures by user id, for the run.
+  static inline std::map<std::string, std::shared_ptr<rt::BitmapData>> icons;
+  // The one touch list of all tournament lists and its pool of rows; built by the first list
+  // that is shown.
+  static std::shared_ptr<ScrollBox> widget();
+  static const std::vector<std::shared_ptr<FacebookElement>>& rows();
+  // Drops the widget, its rows and the pictures (a new run in tests).
+  static void forgetShared();
+
   FacebookScrollScreen(TournamentOwner* owner, double width, double height, int difficulty);
   ~FacebookScrollScreen() override;
 
@@ -49,6 +62,8 @@ class FacebookScrollScreen : public rt::Sprite {
   // Sends the pending score; it stays stored until the write is answered.
   bool submitPending();
   void loadScores(bool lastWeek = false);
+  // Applies a read answer: everyone's entry, sorted, and last week's place.
+  void applyAnswer(const rt::URLVariables& answer);
   void markNotLoaded() { loaded_ = false; }
   void setOwner(TournamentOwner* owner) { owner_ = owner; }
   void setArea(double width, double height) { width_ = width, height_ = height; }
@@ -72,8 +87,8 @@ class FacebookScrollScreen : public rt::Sprite {
 
  private:
   struct Write;
+  void attach();
   void send(double score, const std::string& time, bool fromPending);
-  void apply(const rt::URLVariables& answer);
   void failRead();
 
   TournamentOwner* owner_;

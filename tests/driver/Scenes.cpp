@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "driver/Gallery.h"
+#include "driver/SocialScenes.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/host/Host.h"
 
@@ -18,6 +19,8 @@ const std::map<std::string, Builder>& scenes() {
       {"audio-dialog", buildAudioDialogScene},
       {"poem", buildPoemScene},
       {"banner", buildBannerScene},
+      {"tournament", buildTournamentScene},
+      {"tournament-last-week", buildLastWeekScene},
   };
   return table;
 }
