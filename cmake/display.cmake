@@ -6,7 +6,10 @@ target_link_libraries(lexmoor-scenario PRIVATE lexmoor_game)
 # The gallery's banner comes from the page double on 127.0.0.1.
 target_sources(lexmoor-scenario PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/LoopbackServer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/PageDouble.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/NetworkPump.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/PictureBytes.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/PictureBytes.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/ScriptedSocialNetwork.cpp)
+# With "social on" the tournament talks to a score server in the driver's own process.
+target_link_libraries(lexmoor-scenario PRIVATE lexmoor_server)
 target_compile_definitions(lexmoor-scenario PRIVATE LEXMOOR_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
 target_link_libraries(lexmoor-scenario PRIVATE PkgConfig::HTTPLIB)
 

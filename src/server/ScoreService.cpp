@@ -205,8 +205,7 @@ HttpAnswer ScoreService::serve(const HttpRequest& request) {
     case Kind::WriteTournament:
       return {200, writeTournament(RequestFields::parse(
                        plain,
-                       {"facebookFriends", "timePlayed", "id", "difficulty", "score", "facebook", "myName", "language"},
-                       "myName", "language"))};
+                       {"facebookFriends", "timePlayed", "id", "difficulty", "score", "facebook", "myName", "language"}))};
     case Kind::ReadTournament:
       return {200,
               readTournament(RequestFields::parse(plain, {"id", "language", "difficulty", "lastWeek", "facebook"}))};
@@ -398,7 +397,8 @@ std::string ScoreService::writeTournament(const RequestFields& fields) {
   int difficulty = difficultyOf(fields);
   std::int64_t score = fields.integer("score", 9);
   std::string player = fields.digits("facebook", 32);
-  std::string name = fields.text("myName", kNameCharacters, false, true);
+  // The game escapes the name, so one holding "&" or "=" makes no field of its own.
+  std::string name = fields.text("myName", kNameCharacters, true, true);
   const std::string& language = fields.value("language");
   if (!isLanguage(language)) throw Refusal(400, "field language is not a language code");
   std::int64_t now = clock_();

@@ -12,6 +12,7 @@
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/SearchTable.h"
 #include "games/lexmoor/TableCell.h"
+#include "driver/SocialScenes.h"
 #include "launch/StartUp.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/host/HeadlessHost.h"
@@ -78,6 +79,8 @@ rt::HeadlessHost& ScenarioRunner::host() {
       err_ << '\n';
       return true;
     });
+    // The stand-in and its score server come before the game, as a device's extension would.
+    if (socialWanted_ && !socialOn()) switchSocialOn();
     startUp(*host_);
   }
   return *host_;
@@ -124,6 +127,12 @@ bool ScenarioRunner::runLine(const std::string& line, int number) {
     auto so = rt::SharedObject::getLocal(name);
     so->data["state"] = state;
     so->flush();
+  } else if (command == "social") {
+    std::string what, rest;
+    in >> what;
+    if (host_) return fail("social must come before anything else");
+    if (what != "on" || (in >> rest)) return fail("social wants on");
+    socialWanted_ = true;
   } else if (command == "wait") {
     if (!expect(1) || v[0] < 0) return fail("wait wants milliseconds");
     host().advance(v[0]);

@@ -38,6 +38,7 @@ class ScenarioRunner {
   std::uint64_t seed_ = 1;
   std::unique_ptr<rt::HeadlessHost> host_;
   bool quit_ = false;
+  bool socialWanted_ = false;
 };
 
 }  // namespace lexmoor::scenario

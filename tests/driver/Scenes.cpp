@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "driver/Gallery.h"
+#include "driver/SocialScenes.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/host/Host.h"
 
@@ -20,6 +21,8 @@ const std::map<std::string, Builder>& scenes() {
       {"banner", buildBannerScene},
       {"classic-widgets", buildClassicWidgets},
       {"single-high-score", buildSingleHighScoreScene},
+      {"tournament", buildTournamentScene},
+      {"tournament-last-week", buildLastWeekScene},
   };
   return table;
 }

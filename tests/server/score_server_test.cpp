@@ -233,7 +233,7 @@ class TournamentTest : public lexmoor::test::ServerFixture {
                     .add("difficulty", difficulty)
                     .add("score", score)
                     .add("facebook", id)
-                    .add("myName", name)
+                    .addEscaped("myName", name)
                     .add("language", "en")
                     .text(),
                 RequestEncoding::key_check());

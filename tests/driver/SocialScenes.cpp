@@ -1,0 +1,164 @@
+#include "driver/SocialScenes.h"
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "doubles/NetworkPump.h"
+#include "doubles/PageDouble.h"
+#include "doubles/PictureBytes.h"
+#include "doubles/ScriptedSocialNetwork.h"
+#include "facebookScore/FacebookScreen.h"
+#include "facebookScore/FacebookScrollScreen.h"
+#include "facebookScore/LoadAvatar.h"
+#include "facebookScore/NewHighScore.h"
+#include "facebookScore/TournamentOwner.h"
+#include "games/lexmoor/ScoreServerRequest.h"
+#include "runtime/config/Config.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/store/SharedObject.h"
+#include "runtime/time/Scheduler.h"
+#include "runtime/trace/Trace.h"
+#include "server/ScoreServer.h"
+
+namespace lexmoor::scenario {
+namespace {
+
+struct Friend {
+  const char* id;
+  const char* name;
+  double r, g, b;  // the picture's colour; negative: a silhouette
+};
+constexpr Friend kPlayer{"100001", "Robin Hale", 0, 0, 0};
+const std::vector<Friend>& friendsList() {
+  static const std::vector<Friend> list = {
+      {"100002", "Mara Quint", 0.85, 0.45, 0.35},   {"100003", "Theo Brandvold", -1, 0, 0},
+      {"100004", "Ines Calloway-Fitzgerald Montague", 0.35, 0.6, 0.85}, {"100005", "Jun Okafor", 0.5, 0.75, 0.4},
+      {"100006", "Lea & Sam", -1, 0, 0},             {"100007", "Pia Novak", 0.8, 0.7, 0.3},
+  };
+  return list;
+}
+
+struct Social {
+  std::shared_ptr<test::ScriptedSocialNetwork> network;
+  std::unique_ptr<test::PageDouble> pictures;
+  std::unique_ptr<server::ScoreServer> server;
+  std::atomic<std::int64_t> offsetMs{0};  // moves the server's week back for last week's scores
+};
+Social& social() {
+  static Social s;
+  return s;
+}
+
+// The login panel's text goes to the trace: the scene shows the panel alone.
+struct TraceOwner : TournamentOwner {
+  void setLoginMessage(std::optional<std::string> text) override {
+    rt::trace("tournament message: ", text.value_or("(none)"));
+  }
+  void showTournamentScreen(int place) override { rt::trace("tournament place: ", place); }
+};
+TraceOwner& owner() {
+  static TraceOwner o;
+  return o;
+}
+
+void write(const Friend& who, int difficulty, double score, const std::string& time) {
+  nlohmann::json me = FacebookScreen::me, friends = FacebookScreen::friends;
+  FacebookScreen::me = nlohmann::json::array({who.id, who.name});
+  FacebookScreen::friends = nlohmann::json::array({nlohmann::json::array({kPlayer.id, kPlayer.name})});
+  ScoreServerRequest request("writetournamentscore", FacebookScrollScreen::writeText(difficulty, score, time),
+                             RequestEncoding::key_check());
+  bool done = false;
+  request.onOutcome([&] { done = true; }, [&] { done = true; }, [&] { done = true; });
+  request.send();
+  test::pumpUntil([&] { return done; });
+  FacebookScreen::me = me, FacebookScreen::friends = friends;
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> panelScene(int width, int height, bool old) {
+  if (!socialOn()) switchSocialOn();
+  constexpr double kWeekMs = 7.0 * 24 * 3600 * 1000;
+  const double scores[] = {41000, 38500, 52250, 0, 38500, 12000};
+  social().offsetMs = old ? -static_cast<std::int64_t>(kWeekMs) : 0;
+  for (int d = 0; d < NewHighScore::difficulties; ++d) {
+    for (std::size_t i = 0; i < friendsList().size(); ++i)
+      if (scores[i] > 0) write(friendsList()[i], d, scores[i] - 1000 * d, std::to_string(60 + 7 * i) + ".4");
+    if (old) write(kPlayer, d, 45000, "58.2");
+  }
+  social().offsetMs = 0;
+
+  NewHighScore::isFacebookOld = old;
+  auto root = std::make_shared<rt::Sprite>();
+  auto& g = root->graphics();
+  g.beginFill(0x1b2638);
+  g.drawRect(0, 0, width, height);
+  g.endFill();
+  const double scale = 1.3, dialogWidth = 470, dialogHeight = height / scale - 60;
+  auto panel = std::make_shared<FacebookScreen>(old);
+  panel->setName(old ? "lastWeek" : "thisWeek");
+  panel->init(dialogWidth, dialogHeight - 270 + 60, &owner());
+  bool loaded = false;
+  panel->addEventListener(FacebookScreen::ALL_SCROLLS_LOADED, [&](rt::Event&) { loaded = true; });
+  panel->loadAllData();
+  test::pumpUntil([&] { return loaded && FacebookScreen::timeLeft >= 0; });
+  panel->showScoresNew();
+  panel->setScaleX(scale);
+  panel->setScaleY(scale);
+  panel->setX((width - dialogWidth * scale) / 2);
+  panel->setY(170);
+  root->addChild(panel);
+  // Pictures arrive through the loopback page on the next frames.
+  test::pumpUntil([] { return !LoadAvatar::busy(); }, 5000);
+  // The panels live for the run, as the dialog's do.
+  static auto* keep = new std::vector<std::shared_ptr<FacebookScreen>>;
+  keep->push_back(panel);
+  return root;
+}
+
+}  // namespace
+
+bool socialOn() { return social().network != nullptr; }
+
+void switchSocialOn() {
+  auto& s = social();
+  s.pictures = std::make_unique<test::PageDouble>();
+  s.network = std::make_shared<test::ScriptedSocialNetwork>();
+  auto& net = *s.network;
+  net.loggedIn = true;
+  net.granted = {"public_profile", "user_friends"};
+  nlohmann::json friends = nlohmann::json::array();
+  for (const auto& f : friendsList()) {
+    friends.push_back({{"id", f.id}, {"name", f.name}});
+    const std::string path = std::string("/picture/") + f.id + ".png";
+    if (f.r >= 0) s.pictures->page(path, test::plainPng(100, 100, f.r, f.g, f.b), "image/png");
+    net.graphAnswers[std::string("/") + f.id + "/picture"] = {
+        {"data", {{"url", s.pictures->baseAddress() + path.substr(1)}, {"is_silhouette", f.r < 0}}}};
+  }
+  net.graphAnswers["me/friends"] = {{"data", friends}};
+  net.graphAnswers["me"] = {{"id", kPlayer.id}, {"name", kPlayer.name}};
+  rt::SocialNetwork::install(s.network);
+
+  server::ScoreServer::Options options;
+  options.databasePath = (std::filesystem::path(rt::SharedObject::storeFolder()) / "social-score-server.sqlite").string();
+  std::filesystem::remove(options.databasePath);
+  options.clock = [] {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + social().offsetMs.load();
+  };
+  s.server = std::make_unique<server::ScoreServer>(options, server::Secrets::fromSettings());
+  std::string error;
+  if (!s.server->start(error)) rt::trace("social: the score server did not start: ", error);
+  rt::Config::instance().set("phpPath", s.server->baseAddress());
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> buildTournamentScene(int width, int height) {
+  return panelScene(width, height, false);
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> buildLastWeekScene(int width, int height) {
+  return panelScene(width, height, true);
+}
+
+}  // namespace lexmoor::scenario
