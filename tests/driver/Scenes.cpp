@@ -21,6 +21,9 @@ const std::map<std::string, Builder>& scenes() {
       {"banner", buildBannerScene},
       {"tournament", buildTournamentScene},
       {"tournament-last-week", buildLastWeekScene},
+      {"challenge", buildChallengeScene},
+      {"score-story", buildScoreStoryScene},
+      {"tournament-story", buildTournamentStoryScene},
   };
   return table;
 }

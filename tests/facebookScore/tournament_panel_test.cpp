@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "doubles/NetworkFixture.h"
-#include "facebookScore/RecordingOwner.h"
+#include "facebookScore/SocialFixture.h"
 #include "doubles/NetworkPump.h"
 #include "doubles/ScoreServerDouble.h"
 #include "doubles/ScriptedSocialNetwork.h"
@@ -37,34 +37,19 @@ TEST(TournamentCountdown, TextOfTheMinutesLeft) {
 
 // A current-week panel with the scripted social network (two friends and a profile that
 // carries more than the game keeps) against the score-server double.
-class TournamentPanelTest : public NetworkFixture {
+class TournamentPanelTest : public SocialFixture {
  protected:
   void SetUp() override {
-    NetworkFixture::SetUp();
-    FacebookScreen::me = nullptr;
-    FacebookScreen::friends = nullptr;
-    FacebookScreen::timeLeft = -2;
-    FacebookScreen::firstRun = true;
-    NewHighScore::indi = 0;
-    server = std::make_unique<ScoreServerDouble>();
-    server->useAsScoreServer();
+    SocialFixture::SetUp();
     server->answer("readtournamenttime?", "remaining=172800000");
     server->answer("writetournamentscore", "done=1");
     server->answer("readtournamentscores", "111=5000-83.4&222=9000-60&lastweek=false&addy=W1");
-    network = std::make_shared<ScriptedSocialNetwork>();
     network->graphAnswers["me/friends"] = {{"data", {{{"id", "222"}, {"name", "Cid"}}, {{"id", "333"}, {"name", "Dee"}}}}};
     network->graphAnswers["me"] = {{"id", "111"}, {"name", "Ann"}, {"email", "ann@example.org"}, {"gender", "f"}};
-    rt::SocialNetwork::install(network);
   }
   void TearDown() override {
     panel.reset();
-    server.reset();
-    rt::SocialNetwork::install(nullptr);
-    FacebookScreen::me = nullptr;
-    FacebookScreen::friends = nullptr;
-    FacebookScreen::timeLeft = -2;
-    FacebookScreen::firstRun = true;
-    NetworkFixture::TearDown();
+    SocialFixture::TearDown();
   }
   FacebookScreen& make() {
     panel = std::make_shared<FacebookScreen>(false);
@@ -74,8 +59,6 @@ class TournamentPanelTest : public NetworkFixture {
   }
   std::size_t reads() const { return server->requestsTo("readtournamentscores").size(); }
 
-  std::unique_ptr<ScoreServerDouble> server;
-  std::shared_ptr<ScriptedSocialNetwork> network;
   std::shared_ptr<FacebookScreen> panel;
   RecordingOwner owner;
   int allLoaded = 0;
