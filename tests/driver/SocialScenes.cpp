@@ -132,6 +132,9 @@ std::shared_ptr<rt::DisplayObjectContainer> panelScene(int width, int height, bo
   auto panel = std::make_shared<FacebookScreen>(old);
   panel->setName(old ? "lastWeek" : "thisWeek");
   panel->init(dialogWidth, dialogHeight - 270 + 60, &owner());
+  // The player's own finished puzzle, as the results dialog hands it over before the profile
+  // is known: it waits, goes out with the profile and comes back in the list.
+  if (!old) panel->addScore(0, 47500, "55.3");
   bool loaded = false;
   panel->addEventListener(FacebookScreen::ALL_SCROLLS_LOADED, [&](rt::Event&) { loaded = true; });
   panel->loadAllData();
@@ -143,6 +146,9 @@ std::shared_ptr<rt::DisplayObjectContainer> panelScene(int width, int height, bo
   panel->setY(170);
   d.content->addChild(panel);
   // Pictures arrive through the loopback page on the next frames.
+  // The rows ask for the pictures once the scene is on the stage; fetch them now, so the shot
+  // does not race the loopback page.
+  for (const auto& f : friendsList()) LoadAvatar::load(f.id);
   test::pumpUntil([] { return !LoadAvatar::busy(); }, 5000);
   keepForTheRun(panel);  // the panels live for the run, as the dialog's do
   return d.root;
