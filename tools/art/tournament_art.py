@@ -103,14 +103,14 @@ def panel():
 
 def challenge():
     defs = grad("chalFill", CARD[0], CARD[1]) + grad("markFill", ORANGE[0], ORANGE[1])
-    window = (f'<g id="window_mc"><rect x="-200" y="-116" width="400" height="232" rx="22" fill="#000" opacity="0.3" '
-              f'filter="url(#soft)"/><rect x="-200" y="-120" width="400" height="232" rx="22" fill="url(#chalFill)" '
+    window = (f'<g id="window_mc"><rect x="-200" y="-116" width="400" height="262" rx="22" fill="#000" opacity="0.3" '
+              f'filter="url(#soft)"/><rect x="-200" y="-120" width="400" height="262" rx="22" fill="url(#chalFill)" '
               f'stroke="{CARD[2]}" stroke-width="2"/>' + challenge_mark(0, -78)
               + text("text_txt", 0, -22, 26, "You challenged", anchor="middle", width=370)
               + text("text2_txt", 0, 20, 30, "Name", anchor="middle", width=370, color=ORANGE[2]) + '</g>')
     # The kit's button look comes in under the place (TimeOverPlayAgain).
-    button = '<g id="playAgain_mc" transform="translate(-114,18) scale(0.85)"><rect width="1" height="1" opacity="0"/></g>'
-    write("ChallengeDialog", doc((-210, -130, 420, 250), window + button,
+    button = '<g id="playAgain_mc" transform="translate(-114,44) scale(0.85)"><rect width="1" height="1" opacity="0"/></g>'
+    write("ChallengeDialog", doc((-210, -130, 420, 280), window + button,
                                  defs + grad("okFill", GREEN[0], GREEN[1]) + grad("okDown", GREEN[1], GREEN[2])))
 
 
