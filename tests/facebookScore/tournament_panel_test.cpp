@@ -13,6 +13,8 @@
 #include "facebookScore/FacebookScrollScreen.h"
 #include "facebookScore/NewHighScore.h"
 #include "games/lexmoor/Settings.h"
+#include "runtime/device/NativeApplication.h"
+#include "runtime/display/Stage.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/time/Scheduler.h"
 
@@ -165,6 +167,25 @@ TEST_F(TournamentPanelTest, TheCountdownFallsToMinusOneThenAsksAgain) {
   ASSERT_TRUE(pumpUntil([&] { return FacebookScreen::timeLeft == 2880; }));
   EXPECT_EQ(server->requestsTo("readtournamenttime?").size(), before + 1);
   EXPECT_EQ(FacebookScreen(true).countdownLabel(), " ");
+}
+
+TEST_F(TournamentPanelTest, ShownItAsksAgainWhenTheApplicationComesBack) {
+  auto stage = std::make_shared<rt::Stage>(640, 1136);
+  auto& p = make();
+  stage->addChild(panel);
+  ASSERT_TRUE(pumpUntil([&] { return FacebookScreen::timeLeft == 2880; }));
+  server->answer("readtournamenttime?", "remaining=60000");
+  rt::NativeApplication::instance().deactivate();
+  rt::NativeApplication::instance().activate();
+  EXPECT_EQ(FacebookScreen::timeLeft, -2);
+  ASSERT_TRUE(pumpUntil([&] { return FacebookScreen::timeLeft == 1; }));
+  stage->removeChild(panel);
+  const auto asked = server->requestsTo("readtournamenttime?").size();
+  rt::NativeApplication::instance().deactivate();
+  rt::NativeApplication::instance().activate();
+  EXPECT_EQ(FacebookScreen::timeLeft, 1) << "off the display it does not listen";
+  EXPECT_EQ(server->requestsTo("readtournamenttime?").size(), asked);
+  (void)p;
 }
 
 }  // namespace
