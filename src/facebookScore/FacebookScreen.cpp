@@ -10,6 +10,7 @@
 #include "games/lexmoor/RequestEncoding.h"
 #include "games/lexmoor/Settings.h"
 #include "runtime/art/Symbols.h"
+#include "runtime/device/NativeApplication.h"
 #include "runtime/device/SocialNetwork.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
@@ -77,7 +78,13 @@ FacebookScreen::FacebookScreen(bool old) : old_(old), art_(rt::Symbols::create("
     timeRequest_.addEventListener(type, [this](rt::Event&) { message(text(7, 1)); });
 }
 
+void FacebookScreen::stopListeningForActivation() {
+  if (activation_) rt::NativeApplication::instance().removeEventListener(activation_);
+  activation_ = 0;
+}
+
 FacebookScreen::~FacebookScreen() {
+  stopListeningForActivation();
   *alive_ = false;
   timeRequest_.close();
 }
@@ -107,8 +114,17 @@ void FacebookScreen::init(double width, double height, TournamentOwner* owner) {
     addEventListener("addedToStage", [this](rt::Event&) {
       refreshTimer();
       shown_ = true;
+      // Back from the background the countdown may be far off: ask again.
+      if (!activation_)
+        activation_ = rt::NativeApplication::instance().addEventListener("activate", [this](rt::Event&) {
+          timeLeft = -2;
+          refreshTimer();
+        });
     });
-    addEventListener("removedFromStage", [this](rt::Event&) { shown_ = false; });
+    addEventListener("removedFromStage", [this](rt::Event&) {
+      shown_ = false;
+      stopListeningForActivation();
+    });
   }
   refreshLanguage();
 }

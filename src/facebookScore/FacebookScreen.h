@@ -77,6 +77,7 @@ class FacebookScreen : public rt::Sprite {
   void message(std::optional<std::string> text);
 
   void redraw();
+  void stopListeningForActivation();
 
   bool old_;
   std::shared_ptr<rt::MovieClip> art_;
@@ -90,6 +91,7 @@ class FacebookScreen : public rt::Sprite {
   rt::Timer countdown_{60000, 0};
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   int loadGeneration_ = 0;
+  rt::ListenerId activation_ = 0;
 };
 
 }  // namespace lexmoor

@@ -19,6 +19,8 @@ class PageDouble : public LoopbackServer {
   };
 
   explicit PageDouble(Transport transport = Transport::Plain);
+  // Stops first: a request still arriving must not meet the members half destroyed.
+  ~PageDouble() override { stop(); }
 
   void page(const std::string& path, const std::string& body, const std::string& contentType = "text/html");
   // One body per request in turn; the last one answers every request after it.

@@ -31,6 +31,8 @@ class ScoreServerDouble : public LoopbackServer {
   };
 
   ScoreServerDouble();
+  // Stops first: a request still arriving must not meet the members half destroyed.
+  ~ScoreServerDouble() override { stop(); }
 
   // Points phpPath at this double.
   void useAsScoreServer() const;

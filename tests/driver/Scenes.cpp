@@ -23,6 +23,9 @@ const std::map<std::string, Builder>& scenes() {
       {"single-high-score", buildSingleHighScoreScene},
       {"tournament", buildTournamentScene},
       {"tournament-last-week", buildLastWeekScene},
+      {"challenge", buildChallengeScene},
+      {"score-story", buildScoreStoryScene},
+      {"tournament-story", buildTournamentStoryScene},
   };
   return table;
 }

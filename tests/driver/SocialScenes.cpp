@@ -10,11 +10,13 @@
 #include "doubles/PageDouble.h"
 #include "doubles/PictureBytes.h"
 #include "doubles/ScriptedSocialNetwork.h"
+#include "facebookScore/ChallengeDialog.h"
 #include "facebookScore/FacebookScreen.h"
 #include "facebookScore/FacebookScrollScreen.h"
 #include "facebookScore/LoadAvatar.h"
 #include "facebookScore/NewHighScore.h"
 #include "facebookScore/TournamentOwner.h"
+#include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/ScoreServerRequest.h"
 #include "runtime/config/Config.h"
 #include "runtime/display/Sprite.h"
@@ -77,6 +79,41 @@ void write(const Friend& who, int difficulty, double score, const std::string& t
   FacebookScreen::me = me, FacebookScreen::friends = friends;
 }
 
+// The design size of the stage's screen class, and a root that scales it onto the stage.
+struct DesignRoot {
+  std::shared_ptr<rt::Sprite> root, content;
+  double height;
+};
+DesignRoot designRoot(int width, int height) {
+  const double r = static_cast<double>(height) / width;
+  const double designHeight = r > 1.68 ? 1136 : r >= 1.53 ? 1067 : 960;
+  DesignRoot d{std::make_shared<rt::Sprite>(), std::make_shared<rt::Sprite>(), designHeight};
+  auto& g = d.root->graphics();
+  g.beginFill(0x1b2638);
+  g.drawRect(0, 0, width, height);
+  g.endFill();
+  d.content->setScaleX(width / 640.0);
+  d.content->setScaleY(height / designHeight);
+  d.root->addChild(d.content);
+  return d;
+}
+
+template <typename T>
+void keepForTheRun(const std::shared_ptr<T>& object) {
+  static auto* kept = new std::vector<std::shared_ptr<void>>;
+  kept->push_back(object);
+}
+
+// A controller of the screen class, not constructed: it only hosts the prompts.
+std::shared_ptr<Lexmoor> promptHost(DesignRoot& d) {
+  auto sp = std::make_shared<Lexmoor>(640, d.height, nullptr);
+  sp->setName("lexmoor");
+  d.content->addChild(sp);
+  ChallengeDialog::controller = sp.get();
+  keepForTheRun(sp);
+  return sp;
+}
+
 std::shared_ptr<rt::DisplayObjectContainer> panelScene(int width, int height, bool old) {
   if (!socialOn()) switchSocialOn();
   constexpr double kWeekMs = 7.0 * 24 * 3600 * 1000;
@@ -90,15 +127,14 @@ std::shared_ptr<rt::DisplayObjectContainer> panelScene(int width, int height, bo
   social().offsetMs = 0;
 
   NewHighScore::isFacebookOld = old;
-  auto root = std::make_shared<rt::Sprite>();
-  auto& g = root->graphics();
-  g.beginFill(0x1b2638);
-  g.drawRect(0, 0, width, height);
-  g.endFill();
-  const double scale = 1.3, dialogWidth = 470, dialogHeight = height / scale - 60;
+  DesignRoot d = designRoot(width, height);
+  const double scale = 1.3, dialogWidth = 470, dialogHeight = d.height / scale - 60;
   auto panel = std::make_shared<FacebookScreen>(old);
   panel->setName(old ? "lastWeek" : "thisWeek");
   panel->init(dialogWidth, dialogHeight - 270 + 60, &owner());
+  // The player's own finished puzzle, as the results dialog hands it over before the profile
+  // is known: it waits, goes out with the profile and comes back in the list.
+  if (!old) panel->addScore(0, 47500, "55.3");
   bool loaded = false;
   panel->addEventListener(FacebookScreen::ALL_SCROLLS_LOADED, [&](rt::Event&) { loaded = true; });
   panel->loadAllData();
@@ -106,15 +142,16 @@ std::shared_ptr<rt::DisplayObjectContainer> panelScene(int width, int height, bo
   panel->showScoresNew();
   panel->setScaleX(scale);
   panel->setScaleY(scale);
-  panel->setX((width - dialogWidth * scale) / 2);
+  panel->setX((640 - dialogWidth * scale) / 2);
   panel->setY(170);
-  root->addChild(panel);
+  d.content->addChild(panel);
   // Pictures arrive through the loopback page on the next frames.
+  // The rows ask for the pictures once the scene is on the stage; fetch them now, so the shot
+  // does not race the loopback page.
+  for (const auto& f : friendsList()) LoadAvatar::load(f.id);
   test::pumpUntil([] { return !LoadAvatar::busy(); }, 5000);
-  // The panels live for the run, as the dialog's do.
-  static auto* keep = new std::vector<std::shared_ptr<FacebookScreen>>;
-  keep->push_back(panel);
-  return root;
+  keepForTheRun(panel);  // the panels live for the run, as the dialog's do
+  return d.root;
 }
 
 }  // namespace
@@ -159,6 +196,25 @@ std::shared_ptr<rt::DisplayObjectContainer> buildTournamentScene(int width, int 
 
 std::shared_ptr<rt::DisplayObjectContainer> buildLastWeekScene(int width, int height) {
   return panelScene(width, height, true);
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> buildChallengeScene(int width, int height) {
+  DesignRoot d = designRoot(width, height);
+  promptHost(d);
+  ChallengeDialog::showChallenge("Mara Quint", "100002", kPlayer.name, kPlayer.id);
+  return d.root;
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> buildScoreStoryScene(int width, int height) {
+  DesignRoot d = designRoot(width, height);
+  promptHost(d)->showFacebookScoreStory(10000);
+  return d.root;
+}
+
+std::shared_ptr<rt::DisplayObjectContainer> buildTournamentStoryScene(int width, int height) {
+  DesignRoot d = designRoot(width, height);
+  promptHost(d)->showFacebookTournamentStory(1);
+  return d.root;
 }
 
 }  // namespace lexmoor::scenario

@@ -16,5 +16,9 @@ bool socialOn();
 // scores of the friends written to the score server first.
 std::shared_ptr<rt::DisplayObjectContainer> buildTournamentScene(int width, int height);
 std::shared_ptr<rt::DisplayObjectContainer> buildLastWeekScene(int width, int height);
+// The challenge confirmation, the score prompt (top 10.1k) and the tournament prompt (first).
+std::shared_ptr<rt::DisplayObjectContainer> buildChallengeScene(int width, int height);
+std::shared_ptr<rt::DisplayObjectContainer> buildScoreStoryScene(int width, int height);
+std::shared_ptr<rt::DisplayObjectContainer> buildTournamentStoryScene(int width, int height);
 
 }  // namespace lexmoor::scenario

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "doubles/NetworkFixture.h"
-#include "facebookScore/RecordingOwner.h"
+#include "facebookScore/SocialFixture.h"
 #include "doubles/NetworkPump.h"
 #include "doubles/ScoreServerDouble.h"
 #include "doubles/ScriptedSocialNetwork.h"
@@ -28,24 +28,16 @@ nlohmann::json friendList(std::vector<std::pair<std::string, std::string>> pairs
 
 // A list against the score-server double, with the scripted social network installed and the
 // player and two friends known.
-class TournamentListTest : public NetworkFixture {
+class TournamentListTest : public SocialFixture {
  protected:
   void SetUp() override {
-    NetworkFixture::SetUp();
-    server = std::make_unique<ScoreServerDouble>();
-    server->useAsScoreServer();
-    network = std::make_shared<ScriptedSocialNetwork>();
-    rt::SocialNetwork::install(network);
+    SocialFixture::SetUp();
     FacebookScreen::me = {"111", "Ann & B=o"};
     FacebookScreen::friends = friendList({{"222", "Cid"}, {"333", "Dee"}});
   }
   void TearDown() override {
     list.reset();
-    server.reset();
-    rt::SocialNetwork::install(nullptr);
-    FacebookScreen::me = nullptr;
-    FacebookScreen::friends = nullptr;
-    NetworkFixture::TearDown();
+    SocialFixture::TearDown();
   }
   FacebookScrollScreen& make(int difficulty = 1) {
     list = std::make_shared<FacebookScrollScreen>(&owner, 640, 600, difficulty);
@@ -68,8 +60,6 @@ class TournamentListTest : public NetworkFixture {
     return ids;
   }
 
-  std::unique_ptr<ScoreServerDouble> server;
-  std::shared_ptr<ScriptedSocialNetwork> network;
   std::shared_ptr<FacebookScrollScreen> list;
   RecordingOwner owner;
   int scoreDone = 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "doubles/NetworkFixture.h"
-#include "facebookScore/RecordingOwner.h"
+#include "facebookScore/SocialFixture.h"
 #include "doubles/NetworkPump.h"
 #include "doubles/ScoreServerDouble.h"
 #include "doubles/ScriptedSocialNetwork.h"
@@ -13,6 +13,8 @@
 #include "facebookScore/FacebookScrollScreen.h"
 #include "facebookScore/NewHighScore.h"
 #include "games/lexmoor/Settings.h"
+#include "runtime/device/NativeApplication.h"
+#include "runtime/display/Stage.h"
 #include "runtime/store/SharedObject.h"
 #include "runtime/time/Scheduler.h"
 
@@ -37,34 +39,19 @@ TEST(TournamentCountdown, TextOfTheMinutesLeft) {
 
 // A current-week panel with the scripted social network (two friends and a profile that
 // carries more than the game keeps) against the score-server double.
-class TournamentPanelTest : public NetworkFixture {
+class TournamentPanelTest : public SocialFixture {
  protected:
   void SetUp() override {
-    NetworkFixture::SetUp();
-    FacebookScreen::me = nullptr;
-    FacebookScreen::friends = nullptr;
-    FacebookScreen::timeLeft = -2;
-    FacebookScreen::firstRun = true;
-    NewHighScore::indi = 0;
-    server = std::make_unique<ScoreServerDouble>();
-    server->useAsScoreServer();
+    SocialFixture::SetUp();
     server->answer("readtournamenttime?", "remaining=172800000");
     server->answer("writetournamentscore", "done=1");
     server->answer("readtournamentscores", "111=5000-83.4&222=9000-60&lastweek=false&addy=W1");
-    network = std::make_shared<ScriptedSocialNetwork>();
     network->graphAnswers["me/friends"] = {{"data", {{{"id", "222"}, {"name", "Cid"}}, {{"id", "333"}, {"name", "Dee"}}}}};
     network->graphAnswers["me"] = {{"id", "111"}, {"name", "Ann"}, {"email", "ann@example.org"}, {"gender", "f"}};
-    rt::SocialNetwork::install(network);
   }
   void TearDown() override {
     panel.reset();
-    server.reset();
-    rt::SocialNetwork::install(nullptr);
-    FacebookScreen::me = nullptr;
-    FacebookScreen::friends = nullptr;
-    FacebookScreen::timeLeft = -2;
-    FacebookScreen::firstRun = true;
-    NetworkFixture::TearDown();
+    SocialFixture::TearDown();
   }
   FacebookScreen& make() {
     panel = std::make_shared<FacebookScreen>(false);
@@ -74,8 +61,6 @@ class TournamentPanelTest : public NetworkFixture {
   }
   std::size_t reads() const { return server->requestsTo("readtournamentscores").size(); }
 
-  std::unique_ptr<ScoreServerDouble> server;
-  std::shared_ptr<ScriptedSocialNetwork> network;
   std::shared_ptr<FacebookScreen> panel;
   RecordingOwner owner;
   int allLoaded = 0;
@@ -182,6 +167,25 @@ TEST_F(TournamentPanelTest, TheCountdownFallsToMinusOneThenAsksAgain) {
   ASSERT_TRUE(pumpUntil([&] { return FacebookScreen::timeLeft == 2880; }));
   EXPECT_EQ(server->requestsTo("readtournamenttime?").size(), before + 1);
   EXPECT_EQ(FacebookScreen(true).countdownLabel(), " ");
+}
+
+TEST_F(TournamentPanelTest, ShownItAsksAgainWhenTheApplicationComesBack) {
+  auto stage = std::make_shared<rt::Stage>(640, 1136);
+  auto& p = make();
+  stage->addChild(panel);
+  ASSERT_TRUE(pumpUntil([&] { return FacebookScreen::timeLeft == 2880; }));
+  server->answer("readtournamenttime?", "remaining=60000");
+  rt::NativeApplication::instance().deactivate();
+  rt::NativeApplication::instance().activate();
+  EXPECT_EQ(FacebookScreen::timeLeft, -2);
+  ASSERT_TRUE(pumpUntil([&] { return FacebookScreen::timeLeft == 1; }));
+  stage->removeChild(panel);
+  const auto asked = server->requestsTo("readtournamenttime?").size();
+  rt::NativeApplication::instance().deactivate();
+  rt::NativeApplication::instance().activate();
+  EXPECT_EQ(FacebookScreen::timeLeft, 1) << "off the display it does not listen";
+  EXPECT_EQ(server->requestsTo("readtournamenttime?").size(), asked);
+  (void)p;
 }
 
 }  // namespace

@@ -103,15 +103,14 @@ def panel():
 
 def challenge():
     defs = grad("chalFill", CARD[0], CARD[1]) + grad("markFill", ORANGE[0], ORANGE[1])
-    window = (f'<g id="window_mc"><rect x="-200" y="-116" width="400" height="232" rx="22" fill="#000" opacity="0.3" '
-              f'filter="url(#soft)"/><rect x="-200" y="-120" width="400" height="232" rx="22" fill="url(#chalFill)" '
+    window = (f'<g id="window_mc"><rect x="-200" y="-116" width="400" height="262" rx="22" fill="#000" opacity="0.3" '
+              f'filter="url(#soft)"/><rect x="-200" y="-120" width="400" height="262" rx="22" fill="url(#chalFill)" '
               f'stroke="{CARD[2]}" stroke-width="2"/>' + challenge_mark(0, -78)
               + text("text_txt", 0, -22, 26, "You challenged", anchor="middle", width=370)
               + text("text2_txt", 0, 20, 30, "Name", anchor="middle", width=370, color=ORANGE[2]) + '</g>')
-    button = (f'<g id="playAgain_mc" transform="translate(-90,46)">{body(4, 2, 172, 56, 26, "okFill")}'
-              f'<g id="pressed_mc" opacity="0">{body(4, 2, 172, 56, 26, "okDown", pressed=True)}</g>'
-              + text("text_txt", 90, 40, 24, "Okay", anchor="middle", width=160, color=WHITE) + '</g>')
-    write("ChallengeDialog", doc((-210, -130, 420, 250), window + button,
+    # The kit's button look comes in under the place (TimeOverPlayAgain).
+    button = '<g id="playAgain_mc" transform="translate(-114,44) scale(0.85)"><rect width="1" height="1" opacity="0"/></g>'
+    write("ChallengeDialog", doc((-210, -130, 420, 280), window + button,
                                  defs + grad("okFill", GREEN[0], GREEN[1]) + grad("okDown", GREEN[1], GREEN[2])))
 
 
@@ -132,11 +131,11 @@ def prompt(name, with_medal):
               "Quer compartilhar esta grande conquista no Facebook?",
         "ru": "Хочешь поделиться своим достижением на Facebook?"}
     windows = ""
-    top = 110 if with_medal else 0
+    top = 0
     for lang in LANGUAGES:
         sym = ""
         if with_medal:
-            sym = ('<g id="symbol_mc" transform="translate(-47,-190)">'
+            sym = ('<g id="symbol_mc" transform="translate(-206,-207) scale(0.68)">'
                    + "".join(f'<g id="frame{i + 1}">{medal(m + "_f", c).replace(f"url(#{m}_fFill)", f"url(#{m}Fill)")}</g>'
                              for i, (m, c) in enumerate(MEDALS.items())) + '</g>')
         windows += (f'<g id="{lang}_mc"><rect x="-220" y="{-206 - top / 2}" width="440" height="{412 + top / 2}" rx="24" '
@@ -151,11 +150,9 @@ def prompt(name, with_medal):
                     + f'<text id="question_txt" x="0" y="70" font-family="{FONT}" font-size="22" font-weight="bold" '
                       f'fill="{INK}" text-anchor="middle" data-width="400" data-wrap="true">{questions[lang]}</text>'
                     + '</g>')
-    buttons = ""
-    for bid, x, up, down in (("yes_mc", -196, "yesFill", "yesDown"), ("no_mc", 16, "noFill", "noDown")):
-        buttons += (f'<g id="{bid}" transform="translate({x},0)">{body(4, 2, 172, 60, 28, up)}'
-                    f'<g id="pressed_mc" opacity="0">{body(4, 2, 172, 60, 28, down, pressed=True)}</g>'
-                    + text("text", 90, 42, 26, "", anchor="middle", width=160, color=WHITE) + '</g>')
+    # The kit's SubmitButton look comes in under each place.
+    buttons = ('<g id="yes_mc" transform="translate(-214,0) scale(0.8)"><rect width="1" height="1" opacity="0"/></g>'
+               '<g id="no_mc" transform="translate(8,0) scale(0.8)"><rect width="1" height="1" opacity="0"/></g>')
     write(name, doc((-230, -220 - top / 2, 460, 430 + top / 2), windows + buttons, defs))
 
 

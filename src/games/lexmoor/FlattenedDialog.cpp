@@ -36,6 +36,10 @@ FlattenedDialog::FlattenedDialog(Lexmoor& sp, std::shared_ptr<rt::MovieClip> art
 
 FlattenedDialog::~FlattenedDialog() = default;
 
+FlattenedDialog::Layout FlattenedDialog::layoutAround(const rt::Rectangle& box, double scale) {
+  return {scale, -box.x, -box.y, [box](double, double) { return rt::Point{box.x - 10, box.y - 10}; }, 1 / scale, true};
+}
+
 void FlattenedDialog::keepLive(const std::vector<std::shared_ptr<rt::DisplayObject>>& controls) {
   for (const auto& c : controls) {
     if (c) addChild(c);

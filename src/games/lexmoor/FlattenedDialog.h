@@ -5,6 +5,7 @@
 
 #include "runtime/display/Matrix.h"
 #include "runtime/display/Point.h"
+#include "runtime/display/Rectangle.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/StageQuality.h"
 
@@ -31,6 +32,9 @@ class FlattenedDialog : public rt::Sprite {
     double displayScale = 1;
     bool bestQuality = false;  // else the display's current quality
   };
+
+  // Draws the art of that box at scale, shown where the art stands (best quality).
+  static Layout layoutAround(const rt::Rectangle& box, double scale);
 
   ~FlattenedDialog() override;
 

@@ -5,9 +5,12 @@
 #include "common/ui/AlphaFade.h"
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/MP3Player.h"
+#include "facebookScore/ChallengeDialog.h"
+#include "facebookScore/FacebookElement.h"
 #include "facebookScore/NewHighScore.h"
 #include "facebookScore/HighScore.h"
 #include "facebookScore/RegHighScore.h"
+#include "facebookStories/StoryPrompt.h"
 #include "games/lexmoor/CalcWindow.h"
 #include "games/lexmoor/Interstitial.h"
 #include "games/lexmoor/NewGameScreen.h"
@@ -65,7 +68,9 @@ Lexmoor::Lexmoor(double designWidth, double designHeight, std::shared_ptr<rt::Di
   HighScore::resetRun();
 }
 
-Lexmoor::~Lexmoor() = default;
+Lexmoor::~Lexmoor() {
+  if (ChallengeDialog::controller == this) ChallengeDialog::controller = nullptr;
+}
 
 void Lexmoor::construct() {
   const auto skip = static_cast<int>(rt::Scheduler::instance().clock().wallMs() % 777);
@@ -75,6 +80,8 @@ void Lexmoor::construct() {
                                          MyAD::languageCode().value_or("none"));
   settings_->buildScreen(*this);
   facebookScore = std::make_shared<NewHighScore>(*this);
+  ChallengeDialog::controller = this;
+  FacebookElement::showChallenge = ChallengeDialog::showChallenge;
   const auto& arguments = rt::NativeApplication::instance().arguments();
   for (std::size_t i = 0; i < arguments.size(); ++i) rt::trace("invoke argument:", i, ":", arguments[i]);
   if (MyAD::extContext)
@@ -574,7 +581,41 @@ void Lexmoor::replayTick() {
 }
 
 // The share prompts arrive with the high scores.
-void Lexmoor::showFacebookScoreStory(double) {}
-void Lexmoor::showFacebookTournamentStory(double) {}
+// A share prompt over its own black layer; one of each kind may be open at once.
+void Lexmoor::showStoryPrompt(std::shared_ptr<StoryPrompt>& slot, std::shared_ptr<rt::Sprite>& layerSlot,
+                              std::shared_ptr<StoryPrompt> prompt) {
+  slot = std::move(prompt);
+  if (!layerSlot) layerSlot = makeDimmer();
+  auto layer = layerSlot;
+  layer->setAlpha(0);
+  layer->setVisible(true);
+  addChild(layer);
+  AlphaFade::to(layer, 0.9, 0.25);
+  slot->setScaleX(1.3);
+  slot->setScaleY(1.3);
+  slot->setX(designWidth_ / 2);
+  slot->setY(designHeight_ / 2);
+  StoryPrompt* shown = slot.get();
+  shown->addEventListener(StoryPrompt::RESULTS_DONE, [this, &slot, layer, shown](rt::Event&) {
+    if (slot.get() != shown) return;
+    auto keep = slot;  // lasts until its own dispatch returns
+    slot->dispose();
+    slot.reset();
+    AlphaFade::to(layer, 0, 0.4, [this, layer] {
+      if (layer->parent() == this) removeChild(layer);
+    });
+  });
+  addChild(slot);
+}
+
+void Lexmoor::showFacebookScoreStory(double place) {
+  if (scoreStory_) return;
+  showStoryPrompt(scoreStory_, topFader2, std::make_shared<ScoreStory>(*this, place));
+}
+
+void Lexmoor::showFacebookTournamentStory(double place) {
+  if (tournamentStory_ || !(place == 1 || place == 2 || place == 3)) return;
+  showStoryPrompt(tournamentStory_, topFader3, std::make_shared<TournamentStory>(*this, place));
+}
 
 }  // namespace lexmoor

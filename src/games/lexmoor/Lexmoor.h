@@ -19,6 +19,7 @@ namespace lexmoor {
 
 class CalcWindow;
 class GestureArm;
+class StoryPrompt;
 class HelpScreen;
 class NewGameScreen;
 class RateScreen;
@@ -118,6 +119,9 @@ class Lexmoor : public rt::MovieClip {
 
  private:
   std::shared_ptr<rt::Sprite> makeDimmer() const;
+  void showStoryPrompt(std::shared_ptr<StoryPrompt>& slot, std::shared_ptr<rt::Sprite>& layerSlot,
+                       std::shared_ptr<StoryPrompt> prompt);
+  std::shared_ptr<StoryPrompt> scoreStory_, tournamentStory_;
   void prepareWords();
   void calculateTableOld();
   void stackPuzzleLayers();
