@@ -12,12 +12,12 @@
 #include "common/ui/buttons/TapButton.h"
 #include "facebookScore/FacebookScreen.h"
 #include "facebookScore/RegHighScore.h"
+#include "facebookScore/SocialLogin.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/SearchTable.h"
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/over/StopwatchAccess.h"
-#include "nativeExtensions/myAD/MyAD.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/device/NativeApplication.h"
 #include "runtime/device/SocialNetwork.h"
@@ -94,11 +94,16 @@ NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {
   content = EditorArt::clip(*this, "mycontent" + s);
   for (const auto& b : {usersButton, cancelButton, lastScoresButton})
     if (b) b->setVisible(false);
-  if (MyAD::extContext)
-    if (auto network = rt::SocialNetwork::instance(); network && !network->isSupported() && socialButton)
-      socialButton->deactivate();
-  // The tournament panels come with the social network's own part; their place stays empty.
-  if (auto panelPlace = getChildByName("facebookScreen" + s)) removeChild(panelPlace.get());
+  if (auto network = rt::SocialNetwork::instance(); (!network || !network->isSupported()) && socialButton)
+    socialButton->deactivate();
+  facebookScr = std::make_shared<FacebookScreen>(false);
+  facebookScrOld = std::make_shared<FacebookScreen>(true);
+  facebookScr->setName("facebookScreen");
+  facebookScrOld->setName("facebookScreenOld");
+  if (auto panelPlace = getChildByName("facebookScreen" + s)) {
+    for (const auto& panel : {facebookScr, facebookScrOld}) panel->setX(panelPlace->x()), panel->setY(panelPlace->y());
+    removeChild(panelPlace.get());
+  }
   if (facebookLog) {
     removeChild(facebookLog.get());
     facebookLog->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { showFacebookScores(); });
@@ -140,11 +145,34 @@ NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {
   }
   for (auto& p : regScores) p->loadDayLeaders();
   showLocal();
+  on(usersButton, [this] { social->inviteFriends(); });
   if (usersButton) usersButton->deactivate();
+  social = std::make_unique<SocialLogin>(
+      *facebookScr, *facebookScrOld,
+      SocialLogin::Hooks{[this](std::optional<std::string> text) {
+                           if (facebookLog) facebookLog->setErrorMessage(text);
+                         },
+                         [this](bool on) {
+                           if (!usersButton) return;
+                           if (on) {
+                             usersButton->activate();
+                           } else {
+                             usersButton->deactivate();
+                           }
+                         },
+                         [this](int place) { controller_.showFacebookTournamentStory(place); }});
+  for (const auto& panel : {facebookScr, facebookScrOld}) {
+    panel->init(width(), height() - 270, social.get());
+    controller_.addEventListener(Settings::NEW_LANGUAGE, [weak = std::weak_ptr(panel)](rt::Event&) {
+      if (auto p = weak.lock()) p->refreshLanguage();
+    });
+  }
 }
 
 NewHighScore::~NewHighScore() {
   if (activation_) rt::NativeApplication::instance().removeEventListener(activation_);
+  if (scrLoaded_) facebookScr->removeEventListener(scrLoaded_);
+  if (oldLoaded_) facebookScrOld->removeEventListener(oldLoaded_);
 }
 
 void NewHighScore::flattenArt() {
@@ -182,7 +210,13 @@ void NewHighScore::flattenArt() {
   addChildAt(background_, 0);
 }
 
-void NewHighScore::loadOldIfPossible() {}
+void NewHighScore::loadOldIfPossible() { social->loadOldIfPossible(); }
+
+void NewHighScore::postScoreStory(std::optional<std::string> topPlace) { social->postScoreStory(std::move(topPlace)); }
+
+void NewHighScore::postTournamentStory(std::optional<std::string> topPlace) {
+  social->postTournamentStory(std::move(topPlace));
+}
 
 void NewHighScore::add(const std::string& name, double score, double path, double time) {
   const auto table = controller_.searchTable();
@@ -269,12 +303,24 @@ void NewHighScore::gotoRegular() {
     if (b) b->setVisible(false);
   for (const auto& b : {socialButton, onlineButton, localButton})
     if (b) b->setVisible(true);
-  if (facebookLog && facebookLog->parent() == this) removeChild(facebookLog.get());
+  for (const auto& child : std::initializer_list<std::shared_ptr<rt::DisplayObject>>{facebookLog, facebookScr, facebookScrOld})
+    takeOff(child);
   afterDifficultyChange();
 }
 
-// The tournament panels belong to the social network's part of the game; until they are
-// there social mode shows the login panel over an empty list.
+void NewHighScore::takeOff(const std::shared_ptr<rt::DisplayObject>& child) {
+  if (child && child->parent() == this) removeChild(child.get());
+}
+
+void NewHighScore::listenForPanels() {
+  if (scrLoaded_) facebookScr->removeEventListener(scrLoaded_);
+  if (oldLoaded_) facebookScrOld->removeEventListener(oldLoaded_);
+  scrLoaded_ = facebookScr->addEventListener(FacebookScreen::ALL_SCROLLS_LOADED,
+                                             [this](rt::Event&) { showFacebookScores("allScrollsLoaded"); });
+  oldLoaded_ = facebookScrOld->addEventListener(FacebookScreen::ALL_SCROLLS_LOADED,
+                                                [this](rt::Event&) { showFacebookScoresOld(); });
+}
+
 void NewHighScore::gotoFacebook() {
   isFacebook = true;
   for (const auto& b : {usersButton, cancelButton, lastScoresButton})
@@ -283,26 +329,76 @@ void NewHighScore::gotoFacebook() {
     if (b) b->setVisible(false);
   for (const auto& b : {prevButton, nextButton})
     if (b) b->deactivate();
-  if (auto& p = regScores[static_cast<std::size_t>(indi)]; p->parent() == this) removeChild(p.get());
+  takeOff(regScores[static_cast<std::size_t>(indi)]);
   if (facebookLog) {
     facebookLog->setVisible(true);
     putOnTop(facebookLog);
   }
-  if (lastScoresButton) {
-    lastScoresButton->canc(isFacebookOld);
-    lastScoresButton->deactivate();
-  }
+  putOnTop(facebookScr);
+  putOnTop(facebookScrOld);
+  facebookScr->setVisible(!isFacebookOld);
+  facebookScrOld->setVisible(isFacebookOld);
+  if (lastScoresButton) lastScoresButton->canc(isFacebookOld);
   putOnTop(backButton);
-  if (usersButton && !MyAD::extContext) usersButton->deactivate();
+  for (const auto& panel : {facebookScr, facebookScrOld}) {
+    panel->refreshLanguage();
+    panel->reset();
+  }
+  if (lastScoresButton) lastScoresButton->deactivate();
+  listenForPanels();
+  if (rt::SocialNetwork::instance()) {
+    social->checkandLoad();
+  } else {
+    facebookScr->reset();
+    facebookScrOld->reset();
+    if (usersButton) usersButton->deactivate();
+  }
+}
+
+void NewHighScore::showFacebookScoresOld() {
+  if (lastScoresButton) lastScoresButton->activate();
+  showFacebookScores("allScrollsLoadedOld");
 }
 
 void NewHighScore::showFacebookScores(const std::string& kind) {
-  if ((kind == "allScrollsLoaded" || kind == "allScrollsLoadedOld") && !isFacebook) return;
   if (kind == "allScrollsLoaded") errorReload = false;
-  if (!kind.empty())
+  if (!kind.empty()) {
+    if (!isFacebook) {
+      auto& id = kind == "allScrollsLoaded" ? scrLoaded_ : oldLoaded_;
+      (kind == "allScrollsLoaded" ? facebookScr : facebookScrOld)->removeEventListener(id);
+      id = 0;
+      return;
+    }
     for (const auto& b : {prevButton, nextButton})
       if (b) b->activate();
-  // Without the panels there is no list to show yet.
+  }
+  auto network = rt::SocialNetwork::instance();
+  if (!network) {
+    // No preview with made-up entries: without a social network the list stays empty.
+    takeOff(facebookLog);
+    return;
+  }
+  if (!network->isLoggedIn()) {
+    social->startLogin();
+    return;
+  }
+  if (!errorReload && facebookLog && facebookLog->isError()) {
+    errorReload = true;
+    gotoFacebook();
+    return;
+  }
+  auto& shown = isFacebookOld ? facebookScrOld : facebookScr;
+  auto& hidden = isFacebookOld ? facebookScr : facebookScrOld;
+  if (!shown->showScoresNew()) return;
+  for (const auto& b : {prevButton, nextButton, lastScoresButton})
+    if (b) b->activate();
+  shown->setVisible(true);
+  hidden->setVisible(false);
+  if (facebookLog) facebookLog->setErrorMessage(std::nullopt);
+  auto& id = isFacebookOld ? oldLoaded_ : scrLoaded_;
+  if (id) shown->removeEventListener(id);
+  id = 0;
+  takeOff(facebookLog);
 }
 
 void NewHighScore::showOldScore() {
@@ -335,6 +431,11 @@ void NewHighScore::showme() {
   } else {
     gotoRegular();
   }
+  if (!FacebookScreen::me.is_null()) {
+    facebookScr->loadAllData();
+    facebookScrOld->loadAllData();
+    social->bestOldTournament = SocialLogin::kNoPlace;
+  }
   Lexmoor::menuStatus = "highScore";
   if (auto* st = stage()) keys_.listen(*st, [this](rt::Event& e, bool) { if (takeBackKey(e)) done(); });
   AlphaFade::to(shared_from_this(), 1, 0.1);
@@ -349,6 +450,8 @@ void NewHighScore::hideme() {
 }
 
 void NewHighScore::focusIn() {
+  facebookScr->reset();
+  facebookScrOld->reset();
   if (isFacebook) gotoFacebook();
 }
 

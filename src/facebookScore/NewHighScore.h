@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class FacebookScreen;
 class Lexmoor;
 class NewButton;
 class RegHighScore;
+class SocialLogin;
 
 // The high-score dialog: a page per difficulty with its Local and Online lists, stepped through
 // with Previous and Next; the social mode shows the friends' tournament in its place.
@@ -56,6 +58,9 @@ class NewHighScore : public rt::MovieClip {
   void gotoRegular();
   void gotoFacebook();
   void showFacebookScores(const std::string& kind = "");
+  void showFacebookScoresOld();
+  void postScoreStory(std::optional<std::string> topPlace = std::nullopt);
+  void postTournamentStory(std::optional<std::string> topPlace = std::nullopt);
   void showOldScore();
   void done();
   void focusIn();
@@ -69,7 +74,8 @@ class NewHighScore : public rt::MovieClip {
   bool isFacebook = false;
   std::array<std::shared_ptr<RegHighScore>, difficulties> regScores;
   // This week's tournament panel; none without a social network.
-  std::shared_ptr<FacebookScreen> facebookScr;
+  std::shared_ptr<FacebookScreen> facebookScr, facebookScrOld;
+  std::unique_ptr<SocialLogin> social;
   std::shared_ptr<AltButton> facebookLog;
 
   // The buttons, by their part: Local, Online, Back, Previous, Next, Social, Users, Cancel and
@@ -86,12 +92,15 @@ class NewHighScore : public rt::MovieClip {
   void putOnTop(const std::shared_ptr<rt::DisplayObject>& child);
   void flattenArt();
   void takeAllPagesOff();
+  void listenForPanels();
+  void takeOff(const std::shared_ptr<rt::DisplayObject>& child);
 
   Lexmoor& controller_;
   std::shared_ptr<rt::BitmapData> backgroundPixels_;
   std::shared_ptr<rt::Bitmap> background_;
   StageKeys keys_;
   rt::ListenerId activation_ = 0;
+  rt::ListenerId scrLoaded_ = 0, oldLoaded_ = 0;
   bool errorReload = false;
   bool closing_ = false;
 };

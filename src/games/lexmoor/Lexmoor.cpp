@@ -84,15 +84,14 @@ void Lexmoor::construct() {
   FacebookElement::showChallenge = ChallengeDialog::showChallenge;
   const auto& arguments = rt::NativeApplication::instance().arguments();
   for (std::size_t i = 0; i < arguments.size(); ++i) rt::trace("invoke argument:", i, ":", arguments[i]);
-  if (MyAD::extContext)
-    if (auto network = rt::SocialNetwork::instance(); network && network->isSupported()) {
-      auto once = std::make_shared<rt::ListenerId>(0);
-      *once = network->addEventListener(rt::SocialNetwork::LOGGED_IN, [this, once, weak = std::weak_ptr(network)](rt::Event&) {
-        if (auto n = weak.lock()) n->removeEventListener(*once);
-        facebookScore->loadOldIfPossible();
-      });
-      network->init(rt::Config::instance().get("facebookAppId"));
-    }
+  if (auto network = rt::SocialNetwork::instance(); network && network->isSupported()) {
+    auto once = std::make_shared<rt::ListenerId>(0);
+    *once = network->addEventListener(rt::SocialNetwork::LOGGED_IN, [this, once, weak = std::weak_ptr(network)](rt::Event&) {
+      if (auto n = weak.lock()) n->removeEventListener(*once);
+      facebookScore->loadOldIfPossible();
+    });
+    network->init(rt::Config::instance().get("facebookAppId"));
+  }
   stasi = std::make_shared<Statistics>(*this);
   overBlur_ = std::make_shared<OverBlur>(*this);
   overBlur_->setName("overBlur");
