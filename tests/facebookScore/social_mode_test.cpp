@@ -89,7 +89,11 @@ TEST_F(SocialModeTest, TheFirstTapLogsInThePanelsLoadAndAFinishedScoreJoinsThisW
   EXPECT_EQ(FacebookScreen::me[0], "111");
 
   // What the results dialog hands over for a finished Easy puzzle.
+  auto written = std::make_shared<bool>(false);
+  dialog.facebookScr->list(0).addEventListener(FacebookScrollScreen::SCORE_DONE, [written](rt::Event&) { *written = true; });
   dialog.facebookScr->addScore(0, 4321, ResultsDialog::tournamentTime(83.4));
+  // A read sent before the write has been answered may miss it; the player re-enters after it.
+  ASSERT_TRUE(pumpUntil([&] { return *written; }));
   press(dialog.cancelButton);
   press(dialog.socialButton);
   ASSERT_TRUE(pumpUntil([&] { return panelShown() && listHas("111", "4321"); }))
