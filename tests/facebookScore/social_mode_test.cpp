@@ -100,5 +100,28 @@ TEST_F(SocialModeTest, TheFirstTapLogsInThePanelsLoadAndAFinishedScoreJoinsThisW
       << "the written score is in this week's list read back from the server";
 }
 
+// Without a supported social network the social mode stays closed and asks nothing of it.
+TEST_F(ScreenFixture, TheSocialButtonIsActiveOnlyWithASupportedSocialNetwork) {
+  struct Case {
+    const char* name;
+    bool installed, supported, active;
+  };
+  const Case cases[] = {{"desktop", false, false, false}, {"unsupported", true, false, false}, {"supported", true, true, true}};
+  for (const Case& c : cases) {
+    auto network = std::make_shared<ScriptedSocialNetwork>();
+    network->supported = c.supported;
+    rt::SocialNetwork::install(c.installed ? network : nullptr);
+    auto dialog = std::make_shared<NewHighScore>(*sp);
+    EXPECT_EQ(!dialog->socialButton->isDeactivated(), c.active) << c.name;
+    dialog->gotoFacebook();
+    advance(500);
+    if (!c.supported) {
+      EXPECT_TRUE(network->calls.empty()) << c.name;
+    }
+    dialog.reset();
+    rt::SocialNetwork::install(nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace lexmoor::test
