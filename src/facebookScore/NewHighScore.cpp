@@ -80,6 +80,8 @@ NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {
   const std::string s = tall ? "2" : "";
   art->gotoAndStop(tall ? 2 : 1);
   while (art->numChildren() > 0) addChild(art->getChildAt(0));
+  // The list area follows the editor's frame, not the padded background drawn from it below.
+  const double artWidth = width(), artHeight = height();
 
   localButton = EditorArt::place<NewButton>(*this, "local_mc" + s);
   onlineButton = EditorArt::place<NewButton>(*this, "online_mc" + s);
@@ -162,7 +164,7 @@ NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {
                          },
                          [this](int place) { controller_.showFacebookTournamentStory(place); }});
   for (const auto& panel : {facebookScr, facebookScrOld}) {
-    panel->init(width(), height() - 270, social.get());
+    panel->init(artWidth, artHeight - 270, social.get());
     controller_.addEventListener(Settings::NEW_LANGUAGE, [weak = std::weak_ptr(panel)](rt::Event&) {
       if (auto p = weak.lock()) p->refreshLanguage();
     });
@@ -339,6 +341,8 @@ void NewHighScore::gotoFacebook() {
   facebookScr->setVisible(!isFacebookOld);
   facebookScrOld->setVisible(isFacebookOld);
   if (lastScoresButton) lastScoresButton->canc(isFacebookOld);
+  // The list's last row reaches under the bottom buttons; they stay reachable above it.
+  for (const auto& b : {prevButton, nextButton, usersButton, cancelButton, lastScoresButton}) putOnTop(b);
   putOnTop(backButton);
   for (const auto& panel : {facebookScr, facebookScrOld}) {
     panel->refreshLanguage();

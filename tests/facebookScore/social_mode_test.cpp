@@ -89,11 +89,38 @@ TEST_F(SocialModeTest, TheFirstTapLogsInThePanelsLoadAndAFinishedScoreJoinsThisW
   EXPECT_EQ(FacebookScreen::me[0], "111");
 
   // What the results dialog hands over for a finished Easy puzzle.
+  auto written = std::make_shared<bool>(false);
+  dialog.facebookScr->list(0).addEventListener(FacebookScrollScreen::SCORE_DONE, [written](rt::Event&) { *written = true; });
   dialog.facebookScr->addScore(0, 4321, ResultsDialog::tournamentTime(83.4));
+  // A read sent before the write has been answered may miss it; the player re-enters after it.
+  ASSERT_TRUE(pumpUntil([&] { return *written; }));
   press(dialog.cancelButton);
   press(dialog.socialButton);
   ASSERT_TRUE(pumpUntil([&] { return panelShown() && listHas("111", "4321"); }))
       << "the written score is in this week's list read back from the server";
+}
+
+// Without a supported social network the social mode stays closed and asks nothing of it.
+TEST_F(ScreenFixture, TheSocialButtonIsActiveOnlyWithASupportedSocialNetwork) {
+  struct Case {
+    const char* name;
+    bool installed, supported, active;
+  };
+  const Case cases[] = {{"desktop", false, false, false}, {"unsupported", true, false, false}, {"supported", true, true, true}};
+  for (const Case& c : cases) {
+    auto network = std::make_shared<ScriptedSocialNetwork>();
+    network->supported = c.supported;
+    rt::SocialNetwork::install(c.installed ? network : nullptr);
+    auto dialog = std::make_shared<NewHighScore>(*sp);
+    EXPECT_EQ(!dialog->socialButton->isDeactivated(), c.active) << c.name;
+    dialog->gotoFacebook();
+    advance(500);
+    if (!c.supported) {
+      EXPECT_TRUE(network->calls.empty()) << c.name;
+    }
+    dialog.reset();
+    rt::SocialNetwork::install(nullptr);
+  }
 }
 
 }  // namespace
