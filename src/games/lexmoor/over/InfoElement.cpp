@@ -31,7 +31,7 @@ InfoElement::InfoElement(double rowWidth)
   challenges_.push_back(heading_);
   place(heading_);
   for (std::size_t i = 1; i < kChallengeRows; ++i) {
-    auto part = std::make_shared<InfoPart2>();
+    auto part = std::make_shared<ChallengeValueBlock>();
     challenges_.push_back(part);
     place(part);
   }

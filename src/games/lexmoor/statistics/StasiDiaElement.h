@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "charts/ChartWithAxes.h"
-#include "games/lexmoor/statistics/StasiPart2.h"
+#include "games/lexmoor/statistics/ChartTitleBlock.h"
 #include "runtime/display/Sprite.h"
 
 namespace lexmoor {
@@ -19,7 +19,7 @@ class StasiDiaElement : public rt::Sprite {
   void refreshContent(const std::vector<double>& data, const std::string& title);
   double blockHeight() const { return part_->blockHeight() + 25 + chartHeight_; }
   const std::shared_ptr<ChartWithAxes>& chart() const { return chart_; }
-  const std::shared_ptr<StasiPart2>& titleBlock() const { return part_; }
+  const std::shared_ptr<ChartTitleBlock>& titleBlock() const { return part_; }
 
   // The axis labels: periods back from now along x, thousands and millions along y.
   static std::string xLabel(double value, std::size_t maxData);
@@ -28,7 +28,7 @@ class StasiDiaElement : public rt::Sprite {
  private:
   int type_;
   double chartHeight_;
-  std::shared_ptr<StasiPart2> part_ = std::make_shared<StasiPart2>();
+  std::shared_ptr<ChartTitleBlock> part_ = std::make_shared<ChartTitleBlock>();
   std::shared_ptr<ChartWithAxes> chart_;
   std::size_t maxData_ = 0;
 };

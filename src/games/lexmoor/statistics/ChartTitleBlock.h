@@ -4,9 +4,9 @@
 namespace lexmoor {
 
 // A chart's title: the rule under it follows the title's last line; an empty title is 10 high.
-class StasiPart2 : public TextBlock {
+class ChartTitleBlock : public TextBlock {
  public:
-  StasiPart2() : TextBlock("StasiPart2") {}
+  ChartTitleBlock() : TextBlock("ChartTitleBlock") {}
   void refresh() { hasText_ = placeBelowLabel(); }
   double blockHeight() const { return hasText_ ? TextBlock::blockHeight() : 10; }
 

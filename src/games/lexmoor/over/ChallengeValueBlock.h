@@ -4,9 +4,9 @@
 namespace lexmoor {
 
 // A further challenge of the information screen: the value alone.
-class InfoPart2 : public TextBlock {
+class ChallengeValueBlock : public TextBlock {
  public:
-  InfoPart2() : TextBlock("InfoPart2") {}
+  ChallengeValueBlock() : TextBlock("ChallengeValueBlock") {}
   void refresh() {}
 };
 
