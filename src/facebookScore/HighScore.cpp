@@ -347,11 +347,7 @@ void HighScore::loadDayLeaders() {
 
 void HighScore::loseHandshake() {
   tt.reset();
-  ++failures_;
-  if (failures_ > RegHighScore::kMaxRetries) return;
-  retry_->reset();
-  retry_->setDelay(RegHighScore::retryDelayMs(failures_));
-  retry_->start();
+  RegHighScore::scheduleRetry(failures_, *retry_);
 }
 
 void HighScore::sendHandshake() {
@@ -359,15 +355,10 @@ void HighScore::sendHandshake() {
   const ScoreServerRequest* raw = r.get();
   r->addEventListener(ScoreServerRequest::COMPLETE, [this, raw](rt::Event&) {
     done_.push_back(raw);
-    const auto got = RegHighScore::readHandshake(raw->answer());
-    if (!got) {
+    if (!RegHighScore::takeHandshake(raw->answer(), tt, ip, lastDD)) {
       loseHandshake();
       return;
     }
-    tt = got->first;
-    ip = got->second;
-    lastDD = json::array({got->first, got->second});
-    writeState(rt::SharedObject::getLocal("lastSecret"), lastDD);
     sendList();
   });
   r->send();

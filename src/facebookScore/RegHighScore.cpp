@@ -276,6 +276,25 @@ std::string RegHighScore::handshakeText() {
   return text.text();
 }
 
+bool RegHighScore::takeHandshake(const rt::URLVariables& answer, std::optional<std::string>& code,
+                                 std::optional<std::string>& identifier, json& lastDD) {
+  const auto got = readHandshake(answer);
+  if (!got) return false;
+  code = got->first;
+  identifier = got->second;
+  lastDD = json::array({got->first, got->second});
+  writeState(rt::SharedObject::getLocal("lastSecret"), lastDD);
+  return true;
+}
+
+void RegHighScore::scheduleRetry(int& failures, rt::Timer& retry) {
+  ++failures;
+  if (failures > kMaxRetries) return;
+  retry.reset();
+  retry.setDelay(retryDelayMs(failures));
+  retry.start();
+}
+
 std::optional<std::pair<std::string, std::string>> RegHighScore::readHandshake(const rt::URLVariables& answer) {
   const auto cipher = answer.get("code");
   const auto code = cipher ? RequestEncoding::decrypt(*cipher, RequestEncoding::key_check()) : std::nullopt;
@@ -411,16 +430,11 @@ void RegHighScore::sendHandshake() {
   r->onOutcome(
       [this, raw] {
         finished(raw);
-        const auto got = readHandshake(raw->answer());
-        if (!got) {
+        if (!takeHandshake(raw->answer(), tt, ip, lastDD)) {
           rt::trace("score server: a handshake answer without an identifier");
           handshakeFailed();
           return;
         }
-        tt = got->first;
-        ip = got->second;
-        lastDD = json::array({got->first, got->second});
-        writeState(rt::SharedObject::getLocal("lastSecret"), lastDD);
         sendList();
       },
       [this, raw] { finished(raw); },
@@ -428,13 +442,7 @@ void RegHighScore::sendHandshake() {
   r->send();
 }
 
-void RegHighScore::handshakeFailed() {
-  ++failures_;
-  if (failures_ > kMaxRetries) return;
-  retry_->reset();
-  retry_->setDelay(retryDelayMs(failures_));
-  retry_->start();
-}
+void RegHighScore::handshakeFailed() { scheduleRetry(failures_, *retry_); }
 
 void RegHighScore::loseHandshake() {
   tt.reset();

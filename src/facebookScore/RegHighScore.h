@@ -85,6 +85,13 @@ class RegHighScore : public rt::Sprite {
   static std::string handshakeText();
   // The code and its identifier from a handshake answer; none without both.
   static std::optional<std::pair<std::string, std::string>> readHandshake(const rt::URLVariables& answer);
+  // Takes a handshake answer into code, identifier and lastDD and keeps it as "lastSecret";
+  // false, and nothing changes, when it holds no identifier. Both high-score dialogs use it.
+  static bool takeHandshake(const rt::URLVariables& answer, std::optional<std::string>& code,
+                            std::optional<std::string>& identifier, nlohmann::json& lastDD);
+  // One more failed handshake: the retry timer starts after its growing pause, at most
+  // kMaxRetries times in a row.
+  static void scheduleRetry(int& failures, rt::Timer& retry);
   // The stored local list's usable entries, sorted.
   static nlohmann::json loadList(const std::string& name);
   // A stored object's payload (null when none) and its write with a flush.
