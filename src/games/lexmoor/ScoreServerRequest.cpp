@@ -1,5 +1,7 @@
 #include "games/lexmoor/ScoreServerRequest.h"
 
+#include <vector>
+
 #include "runtime/trace/Trace.h"
 
 namespace lexmoor {
@@ -27,6 +29,32 @@ void ScoreServerRequest::onOutcome(std::function<void()> answered, std::function
   addEventListener(NO_ANSWER, [noAnswer = std::move(noAnswer)](rt::Event&) { noAnswer(); });
   for (const char* type : {IO_ERROR, SECURITY_ERROR})
     addEventListener(type, [failed](rt::Event&) { failed(); });
+}
+
+namespace {
+std::vector<std::shared_ptr<ScoreServerRequest>>& detached() {
+  static std::vector<std::shared_ptr<ScoreServerRequest>> requests;
+  return requests;
+}
+}  // namespace
+
+void ScoreServerRequest::sendDetached(std::shared_ptr<ScoreServerRequest> request,
+                                      std::function<void(const rt::URLVariables&)> answered,
+                                      std::function<void()> noAnswer, std::function<void()> failed) {
+  auto* raw = request.get();
+  auto forget = [raw] { std::erase_if(detached(), [raw](const auto& r) { return r.get() == raw; }); };
+  auto then = [forget](const std::function<void()>& handler) {
+    return [forget, handler] {
+      if (handler) handler();
+      forget();
+    };
+  };
+  request->onOutcome(then([raw, answered] {
+                       if (answered) answered(raw->answer());
+                     }),
+                     then(noAnswer), then(failed));
+  detached().push_back(std::move(request));
+  raw->send();
 }
 
 rt::URLRequest ScoreServerRequest::request() const {

@@ -25,6 +25,11 @@ class ScoreServerRequest : public rt::EventDispatcher {
 
   // Listens for the three outcomes: variables came, something else came, nothing came.
   void onOutcome(std::function<void()> answered, std::function<void()> noAnswer, std::function<void()> failed);
+  // Sends a request nobody keeps: it lives until one of its outcomes has come. Empty handlers
+  // are allowed.
+  static void sendDetached(std::shared_ptr<ScoreServerRequest> request,
+                           std::function<void(const rt::URLVariables&)> answered, std::function<void()> noAnswer = {},
+                           std::function<void()> failed = {});
 
   // May be called again to resend; each send takes a fresh timestamp.
   void send();

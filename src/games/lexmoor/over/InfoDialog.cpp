@@ -38,11 +38,6 @@ std::vector<std::string> itemsOf(const std::string& text) {
   items.push_back(text.substr(from));
   return items;
 }
-
-std::vector<std::shared_ptr<ScoreServerRequest>>& pending() {
-  static std::vector<std::shared_ptr<ScoreServerRequest>> requests;
-  return requests;
-}
 }  // namespace
 
 const json& InfoDialog::dialogTexts() {
@@ -107,26 +102,19 @@ void InfoDialog::getChallenges(const std::string&, const std::string& socialId, 
       .addEscaped("facebook", socialId)
       .addEscaped("platform", platform);
   auto request = std::make_shared<ScoreServerRequest>("getChallenges", text.text(), RequestEncoding::key_check());
-  auto* raw = request.get();
   std::weak_ptr<const bool> alive = alive_;
-  auto forget = [raw] { std::erase_if(pending(), [raw](const auto& r) { return r.get() == raw; }); };
-  request->onOutcome(
-      [this, raw, alive, forget] {
-        if (!alive.expired()) {
-          const auto& a = raw->answer();
-          const bool any = readChallenges(a.get("challenges0").value_or(kNone), a.get("challenges1").value_or(kNone),
-                                          a.get("challenges2").value_or(kNone));
-          overlay_.infoActive(any);
-        }
-        forget();
+  ScoreServerRequest::sendDetached(
+      std::move(request),
+      [this, alive](const rt::URLVariables& a) {
+        if (alive.expired()) return;
+        const bool any = readChallenges(a.get("challenges0").value_or(kNone), a.get("challenges1").value_or(kNone),
+                                        a.get("challenges2").value_or(kNone));
+        overlay_.infoActive(any);
       },
-      forget,  // an answer that is no URL variables changes nothing
-      [this, alive, forget] {
+      {},  // an answer that is no URL variables changes nothing
+      [this, alive] {
         if (!alive.expired()) resetLists();
-        forget();
       });
-  pending().push_back(request);
-  request->send();
 }
 
 bool InfoDialog::readChallenges(const std::string& zero, const std::string& one, const std::string& two) {

@@ -18,25 +18,6 @@ using nlohmann::json;
 
 std::string number(const json& v) { return rt::shortestDecimal(v.is_number() ? v.get<double>() : 0); }
 
-// Requests the statistics send and forget: each lives until its answer or error has come.
-std::vector<std::shared_ptr<ScoreServerRequest>>& pending() {
-  static std::vector<std::shared_ptr<ScoreServerRequest>> requests;
-  return requests;
-}
-
-void send(const std::shared_ptr<ScoreServerRequest>& request, std::function<void(const rt::URLVariables&)> answered) {
-  auto* raw = request.get();
-  auto done = [raw] { std::erase_if(pending(), [raw](const auto& r) { return r.get() == raw; }); };
-  request->onOutcome(
-      [raw, answered, done] {
-        if (answered) answered(raw->answer());
-        done();
-      },
-      done, done);
-  pending().push_back(request);
-  request->send();
-}
-
 // A decimal number; an empty text is 0, anything else that is no number is not a number.
 double decimal(const std::string& text) {
   if (text.empty()) return 0;
@@ -102,9 +83,9 @@ std::string Statistics::registerStatsText(const std::string& diff, std::size_t w
 
 void Statistics::registerStats(const std::string& diff, std::size_t wordsThisPuzzle) {
   if (!RegHighScore::ip || RegHighScore::ip->empty()) return;  // later uploads carry the totals
-  send(std::make_shared<ScoreServerRequest>("registerStats", registerStatsText(diff, wordsThisPuzzle),
-                                            RequestEncoding::key_check()),
-       {});
+  ScoreServerRequest::sendDetached(std::make_shared<ScoreServerRequest>(
+                                       "registerStats", registerStatsText(diff, wordsThisPuzzle), RequestEncoding::key_check()),
+                                   {});
 }
 
 OnlineRecord Statistics::onlineRecord(const rt::URLVariables& answer, int difficulty) {
@@ -126,12 +107,13 @@ OnlineRecord Statistics::onlineRecord(const rt::URLVariables& answer, int diffic
 void Statistics::getOnlineStats() {
   ParameterText text;
   text.add("pass", RequestEncoding::requestPassword());
-  send(std::make_shared<ScoreServerRequest>("getStats", text.text(), RequestEncoding::key_check()),
-       [](const rt::URLVariables& answer) {
-         for (int d = 0; d < 3; ++d) onlineStat[static_cast<std::size_t>(d)] = onlineRecord(answer, d);
-         onlineLoaded = true;
-         if (instance_ && instance_->global_) instance_->global_->activate();
-       });
+  ScoreServerRequest::sendDetached(
+      std::make_shared<ScoreServerRequest>("getStats", text.text(), RequestEncoding::key_check()),
+      [](const rt::URLVariables& answer) {
+        for (int d = 0; d < 3; ++d) onlineStat[static_cast<std::size_t>(d)] = onlineRecord(answer, d);
+        onlineLoaded = true;
+        if (instance_ && instance_->global_) instance_->global_->activate();
+      });
 }
 
 int Statistics::dayKey() {
