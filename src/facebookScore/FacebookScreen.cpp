@@ -95,7 +95,7 @@ void FacebookScreen::init(double width, double height, TournamentOwner* owner) {
     l->setOwner(owner);
     l->setArea(width + 10, height);
     l->setX(-6);
-    l->setY(56);
+    l->setY(kListTop);
   }
   // The texts are drawn at 1.5 times into one bitmap, shown where the editor placed them.
   const rt::Rectangle r = art_->getBounds(art_.get());

@@ -27,6 +27,8 @@ class TournamentOwner;
 class FacebookScreen : public rt::Sprite {
  public:
   static constexpr const char* ALL_SCROLLS_LOADED = "allScrollsLoaded";
+  // The lists sit this far below the panel's origin, under its header.
+  static constexpr double kListTop = 56;
 
   // The logged-in player [id, name], null while no profile is known.
   static inline nlohmann::json me;

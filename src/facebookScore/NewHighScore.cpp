@@ -80,8 +80,6 @@ NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {
   const std::string s = tall ? "2" : "";
   art->gotoAndStop(tall ? 2 : 1);
   while (art->numChildren() > 0) addChild(art->getChildAt(0));
-  // The list area follows the editor's frame, not the padded background drawn from it below.
-  const double artWidth = width(), artHeight = height();
 
   localButton = EditorArt::place<NewButton>(*this, "local_mc" + s);
   onlineButton = EditorArt::place<NewButton>(*this, "online_mc" + s);
@@ -102,8 +100,14 @@ NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {
   facebookScrOld = std::make_shared<FacebookScreen>(true);
   facebookScr->setName("facebookScreen");
   facebookScrOld->setName("facebookScreenOld");
+  // The panels' place in the art is the area their header and lists take, so the lists end
+  // inside the list frame, above the bottom buttons.
+  double areaWidth = 0, areaHeight = 0;
   if (auto panelPlace = getChildByName("facebookScreen" + s)) {
     for (const auto& panel : {facebookScr, facebookScrOld}) panel->setX(panelPlace->x()), panel->setY(panelPlace->y());
+    const rt::Rectangle area = panelPlace->getBounds(panelPlace.get());
+    areaWidth = area.width;
+    areaHeight = std::max(0.0, area.height - FacebookScreen::kListTop);
     removeChild(panelPlace.get());
   }
   if (facebookLog) {
@@ -164,7 +168,7 @@ NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {
                          },
                          [this](int place) { controller_.showFacebookTournamentStory(place); }});
   for (const auto& panel : {facebookScr, facebookScrOld}) {
-    panel->init(artWidth, artHeight - 270, social.get());
+    panel->init(areaWidth, areaHeight, social.get());
     controller_.addEventListener(Settings::NEW_LANGUAGE, [weak = std::weak_ptr(panel)](rt::Event&) {
       if (auto p = weak.lock()) p->refreshLanguage();
     });

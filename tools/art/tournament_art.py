@@ -71,34 +71,37 @@ def medal(mid, colours):
 
 
 def row():
-    w, h = 620, 116
+    # 600 wide: at the rows' scale the list is as wide as the high-score dialog's list frame.
+    w, h = 600, 116
     medal_defs = "".join(grad(m + "Fill", c[0], c[1]) for m, c in MEDALS.items())
     defs = grad("markFill", ORANGE[0], ORANGE[1]) + grad("pressFill", PRESSED_CARD[0], PRESSED_CARD[1]) + medal_defs
     back = (f'<g id="back_mc"><rect x="0" y="0" width="{w}" height="{h}" fill="{CARD[0]}"/>'
             f'<g id="greyLine_mc"><rect x="0" y="0" width="{w}" height="{h}" fill="{CARD[2]}" opacity="0.55"/></g>'
             f'<rect x="0" y="{h - 2}" width="{w}" height="2" fill="{CARD[2]}"/>'
-            f'<g id="cross_mc">{challenge_mark(588, 58)}</g></g>')
+            f'<g id="cross_mc">{challenge_mark(w - 32, 58)}</g></g>')
     pressed = (f'<g id="pressed_mc" display="none"><rect x="0" y="0" width="{w}" height="{h}" fill="url(#pressFill)"/>'
-               f'<g id="cross_mc">{challenge_mark(588, 60)}</g></g>')
+               f'<g id="cross_mc">{challenge_mark(w - 32, 60)}</g></g>')
     content = ('<g id="content_mc">' + "".join(avatar(i + 1, c) for i, c in enumerate(AVATARS))
                + "".join(medal(m, c) for m, c in MEDALS.items())
                + text("no_txt", 47, 76, 30, "1", anchor="middle", width=76)
                + text("name_txt", 205, 70, 28, "Name", width=220)
-               + text("score_txt", 558, 72, 25, "0 / 0s", anchor="end", width=140, color=MUTED) + '</g>')
+               + text("score_txt", w - 62, 72, 25, "0 / 0s", anchor="end", width=140, color=MUTED) + '</g>')
     write("facebookElement", doc((0, 0, w, h), back + pressed + content, defs))
 
 
 def panel():
-    """The header of a tournament panel; the list starts 56 below the origin."""
+    """The header of a tournament panel, as wide as the list under it; the list starts 56 below
+    the origin and 6 left of it."""
     defs = grad("headFill", BLUE[0], BLUE[2])
-    art = (f'<rect x="-4" y="-118" width="488" height="170" rx="18" fill="#000" opacity="0.25" filter="url(#soft)"/>'
-           f'<rect x="-4" y="-122" width="488" height="170" rx="18" fill="url(#headFill)"/>'
-           f'<rect x="6" y="-4" width="468" height="48" rx="12" fill="#fff" opacity="0.16"/>'
-           + text("title_txt", 240, -82, 34, "High Scores", anchor="middle", width=460, color=WHITE)
-           + text("spieler_txt", 240, -38, 26, "Tournament", anchor="middle", width=460, color="#e8f4ff")
-           + text("diffic_txt", 20, 30, 24, "Easy", width=200, color=WHITE)
-           + text("score_txt", 460, 30, 24, "-", anchor="end", width=240, color=WHITE))
-    write("FacebookScreen", doc((-10, -130, 500, 190), art, defs))
+    w = 462
+    art = (f'<rect x="-6" y="-118" width="{w}" height="170" rx="18" fill="#000" opacity="0.25" filter="url(#soft)"/>'
+           f'<rect x="-6" y="-122" width="{w}" height="170" rx="18" fill="url(#headFill)"/>'
+           f'<rect x="4" y="-4" width="{w - 20}" height="48" rx="12" fill="#fff" opacity="0.16"/>'
+           + text("title_txt", 225, -82, 34, "High Scores", anchor="middle", width=440, color=WHITE)
+           + text("spieler_txt", 225, -38, 26, "Tournament", anchor="middle", width=440, color="#e8f4ff")
+           + text("diffic_txt", 18, 30, 24, "Easy", width=200, color=WHITE)
+           + text("score_txt", 432, 30, 24, "-", anchor="end", width=240, color=WHITE))
+    write("FacebookScreen", doc((-12, -130, w + 24, 190), art, defs))
 
 
 def challenge():
