@@ -7,7 +7,8 @@ target_link_libraries(lexmoor-scenario PRIVATE lexmoor_game)
 target_sources(lexmoor-scenario PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/LoopbackServer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/PageDouble.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/NetworkPump.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/PictureBytes.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/ScriptedSocialNetwork.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/ScriptedSocialNetwork.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/tests/doubles/TournamentScores.cpp)
 # With "social on" the tournament talks to a score server in the driver's own process.
 target_link_libraries(lexmoor-scenario PRIVATE lexmoor_server)
 target_compile_definitions(lexmoor-scenario PRIVATE LEXMOOR_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

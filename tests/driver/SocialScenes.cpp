@@ -10,6 +10,7 @@
 #include "doubles/PageDouble.h"
 #include "doubles/PictureBytes.h"
 #include "doubles/ScriptedSocialNetwork.h"
+#include "doubles/TournamentScores.h"
 #include "facebookScore/ChallengeDialog.h"
 #include "facebookScore/FacebookScreen.h"
 #include "facebookScore/FacebookScrollScreen.h"
@@ -17,7 +18,6 @@
 #include "facebookScore/NewHighScore.h"
 #include "facebookScore/TournamentOwner.h"
 #include "games/lexmoor/Lexmoor.h"
-#include "games/lexmoor/ScoreServerRequest.h"
 #include "runtime/config/Config.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/store/SharedObject.h"
@@ -67,16 +67,7 @@ TraceOwner& owner() {
 }
 
 void write(const Friend& who, int difficulty, double score, const std::string& time) {
-  nlohmann::json me = FacebookScreen::me, friends = FacebookScreen::friends;
-  FacebookScreen::me = nlohmann::json::array({who.id, who.name});
-  FacebookScreen::friends = nlohmann::json::array({nlohmann::json::array({kPlayer.id, kPlayer.name})});
-  ScoreServerRequest request("writetournamentscore", FacebookScrollScreen::writeText(difficulty, score, time),
-                             RequestEncoding::key_check());
-  bool done = false;
-  request.onOutcome([&] { done = true; }, [&] { done = true; }, [&] { done = true; });
-  request.send();
-  test::pumpUntil([&] { return done; });
-  FacebookScreen::me = me, FacebookScreen::friends = friends;
+  test::writeTournamentScore({who.id, who.name}, {{kPlayer.id, kPlayer.name}}, difficulty, score, time);
 }
 
 // The design size of the stage's screen class, and a root that scales it onto the stage.
