@@ -219,7 +219,7 @@ void FacebookScreen::loadAllData() {
   if (!network) return;
   std::weak_ptr<bool> alive = alive_;
   try {
-    network->graphRequest("me/friends", nlohmann::json::object(), "GET",
+    network->graphRequest("me/friends", nlohmann::json::object(), "GET", "",
                           [this, alive](bool ok, const nlohmann::json& answer) {
                             if (alive.expired()) return;
                             if (!ok) {
@@ -237,7 +237,7 @@ void FacebookScreen::loadAllData() {
                               auto net = rt::SocialNetwork::instance();
                               if (!net) return;
                               try {
-                                net->graphRequest("me", {{"fields", "id,name"}}, "GET",
+                                net->graphRequest("me", {{"fields", "id,name"}}, "GET", "",
                                                   [this, alive](bool okProfile, const nlohmann::json& profile) {
                                                     if (!alive.expired() && okProfile) profileArrived(profile);
                                                   });

@@ -50,7 +50,7 @@ void LoadAvatar::load(const std::string& id) {
     return;
   loading()[id] = nullptr;
   try {
-    network->graphRequest("/" + id + "/picture", {{"height", 100}, {"width", 100}, {"redirect", false}}, "GET",
+    network->graphRequest("/" + id + "/picture", {{"height", 100}, {"width", 100}, {"redirect", false}}, "GET", "",
                           [id](bool ok, const nlohmann::json& answer) {
                             if (!loading().count(id)) return;  // forgotten meanwhile
                             if (!ok || !answer.is_object() || !answer.contains("data") ||

@@ -228,7 +228,7 @@ void SocialLogin::send(Story& story) {
   if (!state.is_array() || state.empty() || !state[0].is_string()) return;
   const std::string place = state.size() > 1 && state[1].is_string() ? state[1].get<std::string>() : "";
   const std::string param = story.type == "score" ? "high_score" : "tournament";
-  network_->graphRequest(storyPath(story.type, place), {{param, state[0]}}, "POST",
+  network_->graphRequest(storyPath(story.type, place), {{param, state[0]}}, "POST", "publish_actions",
                          [](bool ok, const nlohmann::json& answer) {
                            rt::trace("social: story ", ok ? "posted: " : "not posted: ", answer.dump());
                          });

@@ -61,9 +61,11 @@ void ScriptedSocialNetwork::requestPublishPermissions(const std::string& permiss
 }
 
 void ScriptedSocialNetwork::graphRequest(const std::string& path, const nlohmann::json& params,
-                                         const std::string& method, GraphCallback callback) {
+                                         const std::string& method, const std::string& permissions,
+                                         GraphCallback callback) {
   std::string call = "graph " + method + " " + path;
   if (!params.empty()) call += ' ' + params.dump();
+  if (!permissions.empty()) call += " with " + permissions;
   calls.push_back(call);
   later([this, path, callback] {
     auto it = graphAnswers.find(path);

@@ -43,7 +43,7 @@ class ScriptedSocialNetwork : public rt::SocialNetwork {
   void requestReadPermissions(const std::string& permissions) override;
   void requestPublishPermissions(const std::string& permissions) override;
   void graphRequest(const std::string& path, const nlohmann::json& params, const std::string& method,
-                    GraphCallback callback) override;
+                    const std::string& permissions, GraphCallback callback) override;
   bool isAppInviteAvailable() override { return appInviteAvailable; }
   void showGameRequestDialog(const std::string& title, const std::string& message) override;
   void showPage(const std::string& pageId) override;

@@ -99,7 +99,10 @@ TEST_P(SocialLoginTable, Outcome) {
   EXPECT_EQ(count("graph GET me/friends"), c.friendsLoads);
   std::string posted;
   for (const auto& call : network->calls)
-    if (call.rfind("graph POST ", 0) == 0) posted = call.substr(11, call.find(' ', 11) - 11);
+    if (call.rfind("graph POST ", 0) == 0) {
+      posted = call.substr(11, call.find(' ', 11) - 11);
+      EXPECT_TRUE(call.ends_with(" with publish_actions")) << call;
+    }
   EXPECT_EQ(posted, c.posted);
   EXPECT_EQ(!rt::SharedObject::getLocal("facebookScoreStory")->data["state"].is_null(), c.scoreKept);
   EXPECT_EQ(!rt::SharedObject::getLocal("facebookTournamentStory")->data["state"].is_null(), c.tournamentKept);

@@ -38,9 +38,10 @@ class SocialNetwork : public EventDispatcher {
 
   // ok false: the request failed and answer holds what is known of why.
   using GraphCallback = std::function<void(bool ok, const nlohmann::json& answer)>;
-  // Friends are "me/friends", the own profile "me"; method is "GET" or "POST".
+  // Friends are "me/friends", the own profile "me"; method is "GET" or "POST". permissions names
+  // what the request needs (comma-separated, empty for none).
   virtual void graphRequest(const std::string& path, const nlohmann::json& params, const std::string& method,
-                            GraphCallback callback) = 0;
+                            const std::string& permissions, GraphCallback callback) = 0;
 
   virtual bool isAppInviteAvailable() = 0;
   virtual void showGameRequestDialog(const std::string& title, const std::string& message) = 0;
