@@ -79,6 +79,14 @@ bool settle(rt::HeadlessHost& h) {
   return true;
 }
 
+// A comment starts with a '#' at the start of the line or after a blank; inside a word it is
+// part of it, as in the name paths `dump` prints (root.lexmoor.#4.no_mc).
+std::size_t commentStart(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
+  return line.size();
+}
+
 bool plainFileName(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
@@ -113,7 +121,7 @@ int ScenarioRunner::run(std::istream& script) {
   int number = 0;
   while (!quit_ && std::getline(script, line)) {
     ++number;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    line.erase(commentStart(line));
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     if (!runLine(line, number)) return 2;
   }

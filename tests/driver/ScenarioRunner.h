@@ -12,7 +12,8 @@ class HeadlessHost;
 namespace lexmoor::scenario {
 
 // Runs a scenario script against the headless host, started as the program starts. One command
-// per line ('#' starts a comment); coordinates are design units, times milliseconds:
+// per line ('#' at the start or after a blank starts a comment); coordinates are design units,
+// times milliseconds:
 //   size W H | wait MS | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 MS
 //   key back|menu | deactivate | activate | shot FILE.png | dump | quit | scene NAME
 //   store NAME JSON   (puts a payload into the store, e.g. preferences)
