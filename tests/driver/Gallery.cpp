@@ -170,10 +170,10 @@ std::shared_ptr<rt::DisplayObjectContainer> buildGallery(int width, int height) 
   crossed->canc(true);
 
   caption(r, 260, 786, "Status button: normal | pressed | message");
-  // The status button's look starts 134 right of its origin.
-  put(r, std::make_shared<AltButton>(), 196, 810, 0.45, false);
-  put(r, std::make_shared<AltButton>(), 380, 810, 0.45, true);
-  auto status = put(r, std::make_shared<AltButton>(), 206, 872, 0.7, false);
+  // The status button's look starts 134 right of its origin and is drawn at 4/3 of its size.
+  put(r, std::make_shared<AltButton>(), 210, 810, 0.34, false);
+  put(r, std::make_shared<AltButton>(), 400, 810, 0.34, true);
+  auto status = put(r, std::make_shared<AltButton>(), 230, 872, 0.53, false);
   status->setErrorMessage("No connection");
 
   caption(r, 16, 880, "Tool-bar buttons:");

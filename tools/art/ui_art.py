@@ -323,17 +323,17 @@ def new_button():
 
 
 def alt_button():
-    # The button measures its width from its origin and centres the status line 67 right of
-    # the middle of that width: the look starts 134 in, so the line stands under its middle.
-    w, h, x = 380, 84, 134
-    # Clear room under the button keeps the status line off its shadow.
-    room = f'<rect x="{x + 4}" y="{h + 12}" width="{w}" height="14" opacity="0"/>'
+    # Drawn at 4/3 of its size on the screen: the dialog places it at 0.75, so the status line
+    # under it gets more room per line for its long messages. The button centres that line 67
+    # right of the middle of its width measured from its origin: the look starts 134 in.
+    w, h, x = 507, 112, 134
+    room = f'<rect x="{x + 4}" y="{h + 12}" width="{w}" height="18" opacity="0"/>'
     d = grad("up", BLUE[0], BLUE[1]) + grad("down", BLUE[1], BLUE[2])
     svg = (f'<g id="unpressed_mc">{body(x + 4, 2, w, h, h / 2 - 4, "up")}{room}'
-           f'{at(x + 4 + w / 2, 2 + h / 2, icon("social_login", WHITE), 1.1)}</g>'
+           f'{at(x + 4 + w / 2, 2 + h / 2, icon("social_login", WHITE), 1.47)}</g>'
            f'<g id="pressed_mc">{body(x + 4, 2, w, h, h / 2 - 4, "down", pressed=True)}{room}'
-           f'{at(x + 4 + w / 2, 4 + h / 2, icon("social_login", "#e4f2ff"), 1.1)}</g>')
-    write("AltButton", doc(x + w + 8, h + 26, svg, d))
+           f'{at(x + 4 + w / 2, 4 + h / 2, icon("social_login", "#e4f2ff"), 1.47)}</g>')
+    write("AltButton", doc(x + w + 8, h + 32, svg, d))
 
 
 # ---- switch, language clip ---------------------------------------------------------------------
