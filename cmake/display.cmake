@@ -31,6 +31,12 @@ function(lexmoor_scenario_tests)
       set_tests_properties(scenario_${name} PROPERTIES
         PASS_REGULAR_EXPRESSION "\"solvedWords\":\\[\"[^\"]+\",\"[^\"]+\",\"[^\"]+\"\\]")
     endif()
+    if(name MATCHES "^tournament-[0-9]+$")
+      # The prompt of last week's first place opened after the login, and a friend's row then
+      # opened the challenge.
+      set_tests_properties(scenario_${name} PROPERTIES
+        PASS_REGULAR_EXPRESSION "\"menuStatus\":\"scoreTournament\".*\"menuStatus\":\"challengeScreen\"")
+    endif()
   endforeach()
   add_test(NAME scenario_press_unknown_path
     COMMAND lexmoor-scenario ${CMAKE_CURRENT_SOURCE_DIR}/tests/data/scenarios/press-nothing.txt

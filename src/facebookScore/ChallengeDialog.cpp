@@ -1,9 +1,12 @@
 #include "facebookScore/ChallengeDialog.h"
 
+#include "facebookScore/FacebookElement.h"
+
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
 #include "common/ui/buttons/TapButton.h"
 #include "common/ui/buttons/TimeOverPlayAgain.h"
+#include "facebookScore/FacebookElement.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/context/PlacedLook.h"
@@ -45,7 +48,8 @@ ChallengeDialog::ChallengeDialog(Lexmoor& sp, const std::string& friendName)
   const auto& [line, label] = textsOf();
   if (auto window = EditorArt::clip(*art(), "window_mc")) {
     if (auto field = EditorArt::text(*window, "text_txt")) field->setText(line);
-    if (auto field = EditorArt::text(*window, "text2_txt")) field->setText(friendName);
+    // A long name ends in "..." inside the window instead of running over its edges.
+    if (auto field = EditorArt::text(*window, "text2_txt")) field->setText(FacebookElement::cutName(*field, friendName));
   }
   if (auto place = EditorArt::clip(*art(), "playAgain_mc")) {
     button_ = PlacedLook::become<TimeOverPlayAgain>(place, "TimeOverPlayAgain");

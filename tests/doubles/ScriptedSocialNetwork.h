@@ -34,6 +34,8 @@ class ScriptedSocialNetwork : public rt::SocialNetwork {
   std::vector<std::string> calls;
 
   void emit(const std::string& type, nlohmann::json data = {});
+  // Answers and events that wait for the next frame.
+  std::size_t undelivered() const { return pending_.size(); }
 
   bool isSupported() override { return supported; }
   void init(const std::string& applicationId) override;

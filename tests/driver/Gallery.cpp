@@ -170,9 +170,10 @@ std::shared_ptr<rt::DisplayObjectContainer> buildGallery(int width, int height) 
   crossed->canc(true);
 
   caption(r, 260, 786, "Status button: normal | pressed | message");
-  put(r, std::make_shared<AltButton>(), 256, 810, 0.45, false);
-  put(r, std::make_shared<AltButton>(), 440, 810, 0.45, true);
-  auto status = put(r, std::make_shared<AltButton>(), 300, 872, 0.7, false);
+  // The status button's look starts 134 right of its origin and is drawn at 4/3 of its size.
+  put(r, std::make_shared<AltButton>(), 210, 810, 0.34, false);
+  put(r, std::make_shared<AltButton>(), 400, 810, 0.34, true);
+  auto status = put(r, std::make_shared<AltButton>(), 230, 872, 0.53, false);
   status->setErrorMessage("No connection");
 
   caption(r, 16, 880, "Tool-bar buttons:");

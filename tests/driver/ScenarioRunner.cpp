@@ -1,6 +1,7 @@
 #include "driver/ScenarioRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -13,9 +14,11 @@
 #include "games/lexmoor/SearchTable.h"
 #include "games/lexmoor/TableCell.h"
 #include "driver/SocialScenes.h"
+#include "facebookScore/LoadAvatar.h"
 #include "launch/StartUp.h"
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/net/HttpClient.h"
 #include "runtime/net/NavigateToURL.h"
 #include "runtime/time/Random.h"
 #include "runtime/time/Scheduler.h"
@@ -58,6 +61,32 @@ bool solvePuzzle(rt::HeadlessHost& h) {
   return true;
 }
 
+// Runs frames until, for kQuietFrames in a row, no transfer is under way, no scripted social
+// event waits and no picture is loading; it waits on the network between frames, so a slow
+// machine only takes longer. False when the guard runs out first.
+bool settle(rt::HeadlessHost& h) {
+  constexpr int kQuietFrames = 30;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  auto& http = rt::HttpClient::instance();
+  for (int quiet = 0; quiet < kQuietFrames;) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    // With no transfer there is nothing to wait for, and curl would sleep the whole time.
+    if (http.activeTransfers() > 0) http.waitForActivity(5);
+    h.frames(1);
+    const bool still = http.activeTransfers() == 0 && socialQuiet() && !LoadAvatar::busy();
+    quiet = still ? quiet + 1 : 0;
+  }
+  return true;
+}
+
+// A comment starts with a '#' at the start of the line or after a blank; inside a word it is
+// part of it, as in the name paths `dump` prints (root.lexmoor.#4.no_mc).
+std::size_t commentStart(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
+  return line.size();
+}
+
 bool plainFileName(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
@@ -71,6 +100,9 @@ ScenarioRunner::~ScenarioRunner() = default;
 rt::HeadlessHost& ScenarioRunner::host() {
   if (!host_) {
     host_ = std::make_unique<rt::HeadlessHost>(width_, height_);
+    // The stand-in and its score server come before the game, as a device's extension would;
+    // their set-up draws no random numbers of the game's.
+    if (social_ != Social::Off && !socialOn()) switchSocialOn(social_ == Social::LoggedIn);
     rt::Random::seed(seed_);  // the same script gives the same puzzles
     // A script never opens the real browser; it says what would have been opened.
     rt::setBrowserLauncher([this](const std::vector<std::string>& argv) {
@@ -79,8 +111,6 @@ rt::HeadlessHost& ScenarioRunner::host() {
       err_ << '\n';
       return true;
     });
-    // The stand-in and its score server come before the game, as a device's extension would.
-    if (socialWanted_ && !socialOn()) switchSocialOn();
     startUp(*host_);
   }
   return *host_;
@@ -91,7 +121,7 @@ int ScenarioRunner::run(std::istream& script) {
   int number = 0;
   while (!quit_ && std::getline(script, line)) {
     ++number;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    line.erase(commentStart(line));
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     if (!runLine(line, number)) return 2;
   }
@@ -131,8 +161,11 @@ bool ScenarioRunner::runLine(const std::string& line, int number) {
     std::string what, rest;
     in >> what;
     if (host_) return fail("social must come before anything else");
-    if (what != "on" || (in >> rest)) return fail("social wants on");
-    socialWanted_ = true;
+    in >> rest;
+    std::string more;
+    if (what != "on" || (!rest.empty() && rest != "logged-out") || (in >> more))
+      return fail("social wants on or on logged-out");
+    social_ = rest.empty() ? Social::LoggedIn : Social::LoggedOut;
   } else if (command == "wait") {
     if (!expect(1) || v[0] < 0) return fail("wait wants milliseconds");
     host().advance(v[0]);
@@ -182,6 +215,9 @@ bool ScenarioRunner::runLine(const std::string& line, int number) {
       out_ << state.dump() << "\n";
     }
     if (command == "quit") quit_ = true;
+  } else if (command == "settle") {
+    if (!expect(0)) return fail("settle takes nothing more");
+    if (!settle(host())) return fail("the network did not settle");
   } else if (command == "solve") {
     if (!expect(0)) return fail("solve takes nothing more");
     if (!solvePuzzle(host())) return fail("there is no puzzle to solve");

@@ -12,10 +12,13 @@ class HeadlessHost;
 namespace lexmoor::scenario {
 
 // Runs a scenario script against the headless host, started as the program starts. One command
-// per line ('#' starts a comment); coordinates are design units, times milliseconds:
+// per line ('#' at the start or after a blank starts a comment); coordinates are design units,
+// times milliseconds:
 //   size W H | wait MS | down X Y | move X Y | up X Y | tap X Y | drag X1 Y1 X2 Y2 MS
 //   key back|menu | deactivate | activate | shot FILE.png | dump | quit | scene NAME
 //   store NAME JSON   (puts a payload into the store, e.g. preferences)
+//   social on [logged-out]   (the scripted social network and an in-process score server)
+//   settle            (frames until the network has been quiet for a while)
 //   press PATH        (a tap at the centre of the object with that name path, e.g.
 //                      root.lexmoor.puzzle.toolPanel.menu; `dump` lists the paths of the buttons)
 // `size` and `store` may only come before anything has started. Shots go into the output folder and take
@@ -38,7 +41,7 @@ class ScenarioRunner {
   std::uint64_t seed_ = 1;
   std::unique_ptr<rt::HeadlessHost> host_;
   bool quit_ = false;
-  bool socialWanted_ = false;
+  enum class Social { Off, LoggedIn, LoggedOut } social_ = Social::Off;
 };
 
 }  // namespace lexmoor::scenario

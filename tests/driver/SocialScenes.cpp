@@ -1,8 +1,9 @@
 #include "driver/SocialScenes.h"
 
 #include <atomic>
-#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "facebookScore/NewHighScore.h"
 #include "facebookScore/TournamentOwner.h"
 #include "games/lexmoor/Lexmoor.h"
+#include "games/lexmoor/results/ResultsDialog.h"
 #include "runtime/config/Config.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/store/SharedObject.h"
@@ -67,7 +69,33 @@ TraceOwner& owner() {
 }
 
 void write(const Friend& who, int difficulty, double score, const std::string& time) {
-  test::writeTournamentScore({who.id, who.name}, {{kPlayer.id, kPlayer.name}}, difficulty, score, time);
+  if (!test::writeTournamentScore({who.id, who.name}, {{kPlayer.id, kPlayer.name}}, difficulty, score, time))
+    rt::trace("social: a tournament score of ", who.name, " was not written");
+}
+
+// A Wednesday morning: this week's tournament has days to run, and no script sees a new week
+// begin halfway.
+constexpr std::int64_t kServerNowMs = 1767777600000;  // 2026-01-07 09:20 UTC
+constexpr std::int64_t kWeekMs = 7LL * 24 * 3600 * 1000;
+
+// The friends' scores of this week and last week, each what a whole puzzle in that time gives,
+// and the player's of last week above them all.
+void seedTournament() {
+  const double seconds[] = {74.4, 88.4, 52.6, 0, 95.0, 140.2};  // 0: no score
+  auto put = [](const Friend& who, int difficulty, double time) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", time);
+    write(who, difficulty, ResultsDialog::score(15, time), text);
+  };
+  for (bool lastWeek : {true, false}) {
+    social().offsetMs = lastWeek ? -kWeekMs : 0;
+    for (int d = 0; d < NewHighScore::difficulties; ++d) {
+      for (std::size_t i = 0; i < friendsList().size(); ++i)
+        if (seconds[i] > 0) put(friendsList()[i], d, seconds[i] + 6 * d + (lastWeek ? 3 : 0));
+      if (lastWeek) put(kPlayer, d, 45.2 + 6 * d);
+    }
+  }
+  social().offsetMs = 0;
 }
 
 // The design size of the stage's screen class, and a root that scales it onto the stage.
@@ -107,16 +135,6 @@ std::shared_ptr<Lexmoor> promptHost(DesignRoot& d) {
 
 std::shared_ptr<rt::DisplayObjectContainer> panelScene(int width, int height, bool old) {
   if (!socialOn()) switchSocialOn();
-  constexpr double kWeekMs = 7.0 * 24 * 3600 * 1000;
-  const double scores[] = {41000, 38500, 52250, 0, 38500, 12000};
-  social().offsetMs = old ? -static_cast<std::int64_t>(kWeekMs) : 0;
-  for (int d = 0; d < NewHighScore::difficulties; ++d) {
-    for (std::size_t i = 0; i < friendsList().size(); ++i)
-      if (scores[i] > 0) write(friendsList()[i], d, scores[i] - 1000 * d, std::to_string(60 + 7 * i) + ".4");
-    if (old) write(kPlayer, d, 45000, "58.2");
-  }
-  social().offsetMs = 0;
-
   NewHighScore::isFacebookOld = old;
   DesignRoot d = designRoot(width, height);
   const double scale = 1.3, dialogWidth = 470, dialogHeight = d.height / scale - 60;
@@ -136,7 +154,6 @@ std::shared_ptr<rt::DisplayObjectContainer> panelScene(int width, int height, bo
   panel->setX((640 - dialogWidth * scale) / 2);
   panel->setY(170);
   d.content->addChild(panel);
-  // Pictures arrive through the loopback page on the next frames.
   // The rows ask for the pictures once the scene is on the stage; fetch them now, so the shot
   // does not race the loopback page.
   for (const auto& f : friendsList()) LoadAvatar::load(f.id);
@@ -149,13 +166,20 @@ std::shared_ptr<rt::DisplayObjectContainer> panelScene(int width, int height, bo
 
 bool socialOn() { return social().network != nullptr; }
 
-void switchSocialOn() {
+bool socialQuiet() { return !social().network || social().network->undelivered() == 0; }
+
+void switchSocialOn(bool loggedIn) {
   auto& s = social();
   s.pictures = std::make_unique<test::PageDouble>();
   s.network = std::make_shared<test::ScriptedSocialNetwork>();
   auto& net = *s.network;
-  net.loggedIn = true;
-  net.granted = {"public_profile", "user_friends"};
+  const std::set<std::string> permissions = {"public_profile", "user_friends"};
+  net.loggedIn = loggedIn;
+  if (loggedIn) {
+    net.granted = permissions;
+  } else {
+    net.grantOnLogin = permissions;
+  }
   nlohmann::json friends = nlohmann::json::array();
   for (const auto& f : friendsList()) {
     friends.push_back({{"id", f.id}, {"name", f.name}});
@@ -171,14 +195,12 @@ void switchSocialOn() {
   server::ScoreServer::Options options;
   options.databasePath = (std::filesystem::path(rt::SharedObject::storeFolder()) / "social-score-server.sqlite").string();
   std::filesystem::remove(options.databasePath);
-  options.clock = [] {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + social().offsetMs.load();
-  };
+  options.clock = [] { return kServerNowMs + social().offsetMs.load(); };
   s.server = std::make_unique<server::ScoreServer>(options, server::Secrets::fromSettings());
   std::string error;
   if (!s.server->start(error)) rt::trace("social: the score server did not start: ", error);
   rt::Config::instance().set("phpPath", s.server->baseAddress());
+  seedTournament();
 }
 
 std::shared_ptr<rt::DisplayObjectContainer> buildTournamentScene(int width, int height) {

@@ -143,7 +143,8 @@ def hiscore_frame(n, suffix, height, list_h):
                + new_button(f"users_mc{suffix}", -148, buttons_y) + new_button(f"lastScores_mc{suffix}", -64, buttons_y)
                + new_button(f"cancel_mc{suffix}", 20, buttons_y) + new_button(f"next_mc{suffix}", 158, buttons_y)
                + f'<g id="back_mc{suffix}" transform="translate(-246,{top - 8}) scale(0.8)"/>'
-               + f'<g id="facebookLogin{suffix}" transform="translate(-194,{list_top + 120})"/>'
+               # The login panel stands a third down the list's area, its status line under it.
+               + f'<g id="facebookLogin{suffix}" transform="translate(-292,{list_top + 56 + round((list_h - 56) * 0.25)}) scale(0.75)"/>'
                + f'<g id="facebookScreen{suffix}" transform="translate(-225,{list_top})">'
                # The tournament panel's place; its size is the area its lists take, header included.
                f'<rect width="452" height="{list_h}" opacity="0"/></g>')

@@ -84,8 +84,9 @@ def row():
     content = ('<g id="content_mc">' + "".join(avatar(i + 1, c) for i, c in enumerate(AVATARS))
                + "".join(medal(m, c) for m, c in MEDALS.items())
                + text("no_txt", 47, 76, 30, "1", anchor="middle", width=76)
-               + text("name_txt", 205, 70, 28, "Name", width=220)
-               + text("score_txt", w - 62, 72, 25, "0 / 0s", anchor="end", width=140, color=MUTED) + '</g>')
+               # The score goes under the name: both keep the width up to the challenge mark.
+               + text("name_txt", 205, 54, 28, "Name", width=330)
+               + text("score_txt", 205, 92, 24, "0 / 0s", width=330, color=MUTED) + '</g>')
     write("facebookElement", doc((0, 0, w, h), back + pressed + content, defs))
 
 

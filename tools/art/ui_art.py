@@ -136,6 +136,13 @@ def icon(kind, c):
     if kind == "login":
         return (f'<circle cx="-6" cy="-8" r="8" fill="{c}"/><path d="M-20,16 a14,12 0 0 1 28,0 Z" fill="{c}"/>'
                 f'<path d="M10,-2 H22 M17,-7 L22,-2 L17,3" {line(3.5)}/>')
+    if kind == "social_login":
+        # Friends, and an arrow going in through a door: into the social network.
+        return (f'<circle cx="-34" cy="-9" r="8" fill="{c}"/><path d="M-48,17 a14,12 0 0 1 28,0 Z" fill="{c}"/>'
+                f'<circle cx="-13" cy="-7" r="6.5" fill="{c}" opacity="0.75"/>'
+                f'<path d="M-23,17 a11,10 0 0 1 22,0 Z" fill="{c}" opacity="0.75"/>'
+                f'<path d="M8,0 H34 M25,-9 L34,0 L25,9" {line(4.5)}/>'
+                f'<path d="M38,-19 H48 a4,4 0 0 1 4,4 V15 a4,4 0 0 1 -4,4 H38" {line(4.5)}/>')
     if kind == "note":
         return (f'<path d="M-4,10 V-14 L14,-18 V6" {line(4)}/>'
                 f'<ellipse cx="-9" cy="11" rx="7" ry="5.5" fill="{c}"/><ellipse cx="9" cy="7" rx="7" ry="5.5" fill="{c}"/>')
@@ -316,11 +323,17 @@ def new_button():
 
 
 def alt_button():
-    w, h = 380, 84
+    # Drawn at 4/3 of its size on the screen: the dialog places it at 0.75, so the status line
+    # under it gets more room per line for its long messages. The button centres that line 67
+    # right of the middle of its width measured from its origin: the look starts 134 in.
+    w, h, x = 507, 112, 134
+    room = f'<rect x="{x + 4}" y="{h + 12}" width="{w}" height="18" opacity="0"/>'
     d = grad("up", BLUE[0], BLUE[1]) + grad("down", BLUE[1], BLUE[2])
-    svg = (f'<g id="unpressed_mc">{body(4, 2, w, h, h / 2 - 4, "up")}{at(4 + w / 2, 2 + h / 2, icon("login", WHITE), 1.1)}</g>'
-           f'<g id="pressed_mc">{body(4, 2, w, h, h / 2 - 4, "down", pressed=True)}{at(4 + w / 2, 4 + h / 2, icon("login", "#e4f2ff"), 1.1)}</g>')
-    write("AltButton", doc(w + 8, h + 12, svg, d))
+    svg = (f'<g id="unpressed_mc">{body(x + 4, 2, w, h, h / 2 - 4, "up")}{room}'
+           f'{at(x + 4 + w / 2, 2 + h / 2, icon("social_login", WHITE), 1.47)}</g>'
+           f'<g id="pressed_mc">{body(x + 4, 2, w, h, h / 2 - 4, "down", pressed=True)}{room}'
+           f'{at(x + 4 + w / 2, 4 + h / 2, icon("social_login", "#e4f2ff"), 1.47)}</g>')
+    write("AltButton", doc(x + w + 8, h + 32, svg, d))
 
 
 # ---- switch, language clip ---------------------------------------------------------------------
