@@ -76,7 +76,6 @@ class SocialLogin : public TournamentOwner {
   std::unique_ptr<Story> score_, tournament_;
   std::shared_ptr<rt::SocialNetwork> network_;
   std::vector<rt::ListenerId> listeners_;
-  bool firstLoginSeen_ = false;
   bool checkStoryOnLoad_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

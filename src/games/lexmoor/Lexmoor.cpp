@@ -579,7 +579,6 @@ void Lexmoor::replayTick() {
   if (static_cast<int>(saveWords_.size()) < placeWords_) myTools_->timer()->stopTimer2();
 }
 
-// The share prompts arrive with the high scores.
 // A share prompt over its own black layer; one of each kind may be open at once.
 void Lexmoor::showStoryPrompt(std::shared_ptr<StoryPrompt>& slot, std::shared_ptr<rt::Sprite>& layerSlot,
                               std::shared_ptr<StoryPrompt> prompt) {
@@ -610,11 +609,13 @@ void Lexmoor::showStoryPrompt(std::shared_ptr<StoryPrompt>& slot, std::shared_pt
 void Lexmoor::showFacebookScoreStory(double place) {
   if (scoreStory_) return;
   showStoryPrompt(scoreStory_, topFader2, std::make_shared<ScoreStory>(*this, place));
+  scoreStory_->setName("scoreStory");
 }
 
 void Lexmoor::showFacebookTournamentStory(double place) {
   if (tournamentStory_ || !(place == 1 || place == 2 || place == 3)) return;
   showStoryPrompt(tournamentStory_, topFader3, std::make_shared<TournamentStory>(*this, place));
+  tournamentStory_->setName("tournamentStory");
 }
 
 }  // namespace lexmoor
