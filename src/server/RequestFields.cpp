@@ -22,12 +22,6 @@ double toDouble(std::string_view text) {
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
-}  // namespace
-
-bool isDigits(std::string_view text, std::size_t maxDigits) {
-  return !text.empty() && text.size() <= maxDigits &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 bool isDecimal(std::string_view text) {
   if (text.size() > 40) return false;
@@ -39,23 +33,17 @@ bool isDecimal(std::string_view text) {
 }
 
 bool isUtf8(std::string_view text) { return g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr); }
+}  // namespace
 
-RequestFields RequestFields::parse(std::string_view plain, std::initializer_list<std::string_view> known,
-                                   std::string_view rawField, std::string_view rawUntil) {
+bool isDigits(std::string_view text, std::size_t maxDigits) {
+  return !text.empty() && text.size() <= maxDigits &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+RequestFields RequestFields::parse(std::string_view plain, std::initializer_list<std::string_view> known) {
   RequestFields out;
-  std::string rest(plain);
-  if (!rawField.empty()) {
-    std::string open = std::string(1, '&').append(rawField).append(1, '=');
-    std::string close = std::string(1, '&').append(rawUntil).append(1, '=');
-    auto start = rest.find(open);
-    auto end = rest.rfind(close);
-    if (start != std::string::npos && end != std::string::npos && end >= start + open.size()) {
-      out.fields_.emplace_back(std::string(rawField), rest.substr(start + open.size(), end - start - open.size()));
-      rest.erase(start, end - start);
-    }
-  }
-  if (!rest.empty() && rest.front() != '&') throw Refusal(400, "the parameters do not begin with &");
-  std::string_view text = rest;
+  if (!plain.empty() && plain.front() != '&') throw Refusal(400, "the parameters do not begin with &");
+  std::string_view text = plain;
   while (!text.empty()) {
     text.remove_prefix(1);
     auto amp = text.find('&');

@@ -14,11 +14,8 @@ namespace lexmoor::server {
 class RequestFields {
  public:
   // known: the names this request may carry; anything else, a piece without "=" or a name
-  // given twice is refused. A value the sender writes unescaped and that may itself hold "&"
-  // (the social network's name of a player) is named by rawField: its value runs to the last
-  // "&" + rawUntil + "=".
-  static RequestFields parse(std::string_view plain, std::initializer_list<std::string_view> known,
-                             std::string_view rawField = {}, std::string_view rawUntil = {});
+  // given twice is refused.
+  static RequestFields parse(std::string_view plain, std::initializer_list<std::string_view> known);
 
   bool has(std::string_view name) const;
   const std::string& value(std::string_view name) const;
@@ -44,9 +41,7 @@ class RequestFields {
   std::vector<std::pair<std::string, std::string>> fields_;
 };
 
-// Checks shared with the handlers.
+// Shared with the handlers.
 bool isDigits(std::string_view text, std::size_t maxDigits);
-bool isDecimal(std::string_view text);
-bool isUtf8(std::string_view text);
 
 }  // namespace lexmoor::server
