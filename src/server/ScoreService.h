@@ -38,7 +38,6 @@ class ScoreService {
   HttpAnswer handle(const HttpRequest& request);
 
  private:
-  struct Call;
   HttpAnswer serve(const HttpRequest& request);
   std::string decipher(const HttpRequest& request, bool post, const RequestEncoding::Key& key) const;
 

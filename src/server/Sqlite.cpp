@@ -31,11 +31,6 @@ bool Statement::step() {
   throw SqliteError(std::string("step: ") + sqlite3_errmsg(db_));
 }
 
-void Statement::run() {
-  step();
-  reset();
-}
-
 void Statement::reset() {
   sqlite3_reset(statement_);
   sqlite3_clear_bindings(statement_);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,8 +29,6 @@ class Statement {
   Statement& bindDouble(int index, double number);
   // True while a row is there; false when done.
   bool step();
-  // Steps once and expects no row.
-  void run();
   void reset();
 
   std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
