@@ -130,6 +130,12 @@ std::vector<std::string> idsOf(std::string_view text, std::string_view separator
 }
 
 int difficultyOf(const RequestFields& fields) { return fields.oneOf("difficulty", kDifficulties)[0] - '0'; }
+
+const std::string& languageOf(const RequestFields& fields) {
+  const std::string& language = fields.value("language");
+  if (!isLanguage(language)) throw Refusal(400, "field language is not a language code");
+  return language;
+}
 }  // namespace
 
 Secrets Secrets::fromSettings() {
@@ -399,8 +405,7 @@ std::string ScoreService::writeTournament(const RequestFields& fields) {
   std::string player = fields.digits("facebook", 32);
   // The game escapes the name, so one holding "&" or "=" makes no field of its own.
   std::string name = fields.text("myName", kNameCharacters, true, true);
-  const std::string& language = fields.value("language");
-  if (!isLanguage(language)) throw Refusal(400, "field language is not a language code");
+  const std::string& language = languageOf(fields);
   std::int64_t now = clock_();
   if (!store_.writeTournament(TournamentWeek::startDay(now), difficulty, player, score, time, name, language, now))
     throw Refusal(409, "this week's tournament list is full");
@@ -409,7 +414,7 @@ std::string ScoreService::writeTournament(const RequestFields& fields) {
 
 std::string ScoreService::readTournament(const RequestFields& fields) {
   fields.oneOf("id", {kTournamentEdition});
-  if (!isLanguage(fields.value("language"))) throw Refusal(400, "field language is not a language code");
+  languageOf(fields);
   int difficulty = difficultyOf(fields);
   bool lastWeek = fields.oneOf("lastWeek", {"true", "false"}) == "true";
   const std::string& idText = fields.value("facebook");
