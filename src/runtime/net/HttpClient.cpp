@@ -173,42 +173,40 @@ void HttpClient::poll() {
     finished.emplace_back(id, std::move(t), std::move(r));
   }
   unresolvable_.clear();
-  if (transfers_.empty()) {
-    for (auto& [id, t, r] : finished)
-      if (finishing_.erase(id)) t->done(r);
-    return;
-  }
-  int running = 0;
-  curl_multi_perform(multiOf(multi_), &running);
+  // Nothing for curl to do without transfers of its own.
+  if (!transfers_.empty()) {
+    int running = 0;
+    curl_multi_perform(multiOf(multi_), &running);
 
-  int queued = 0;
-  while (CURLMsg* msg = curl_multi_info_read(multiOf(multi_), &queued)) {
-    if (msg->msg != CURLMSG_DONE) continue;
-    void* priv = nullptr;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
-    auto id = reinterpret_cast<TransferId>(priv);
-    auto it = transfers_.find(id);
-    if (it == transfers_.end()) continue;
-    auto t = std::move(it->second);
-    transfers_.erase(it);
-    curl_multi_remove_handle(multiOf(multi_), t->easy);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multiOf(multi_), &queued)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      void* priv = nullptr;
+      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+      auto id = reinterpret_cast<TransferId>(priv);
+      auto it = transfers_.find(id);
+      if (it == transfers_.end()) continue;
+      auto t = std::move(it->second);
+      transfers_.erase(it);
+      curl_multi_remove_handle(multiOf(multi_), t->easy);
 
-    HttpResponse r;
-    CURLcode code = msg->data.result;
-    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
-    char* effective = nullptr;
-    curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
-    if (effective) r.finalUrl = effective;
-    if (code == CURLE_OK) {
-      r.outcome = HttpResponse::Outcome::Ok;
-      r.body = std::move(t->body);
-    } else {
-      r.outcome = isSecurityError(code) ? HttpResponse::Outcome::SecurityError : HttpResponse::Outcome::IoError;
-      r.error = (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) ? "answer larger than 1 MiB refused"
+      HttpResponse r;
+      CURLcode code = msg->data.result;
+      curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
+      char* effective = nullptr;
+      curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
+      if (effective) r.finalUrl = effective;
+      if (code == CURLE_OK) {
+        r.outcome = HttpResponse::Outcome::Ok;
+        r.body = std::move(t->body);
+      } else {
+        r.outcome = isSecurityError(code) ? HttpResponse::Outcome::SecurityError : HttpResponse::Outcome::IoError;
+        r.error = (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) ? "answer larger than 1 MiB refused"
                                                                    : curl_easy_strerror(code);
+      }
+      finishing_.insert(id);
+      finished.emplace_back(id, std::move(t), std::move(r));
     }
-    finishing_.insert(id);
-    finished.emplace_back(id, std::move(t), std::move(r));
   }
   // Handlers run after the bookkeeping: one may start transfers, or cancel (even destroy the
   // owner of) another that finished in this same round, whose handler then must not run.
