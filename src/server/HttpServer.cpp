@@ -16,18 +16,14 @@
 namespace lexmoor::server {
 
 namespace {
-struct Exchange {
-  HttpRequest request;
-};
-
 // Called first for every request with the raw target, before libmicrohttpd splits the query:
 // the GET form puts a bare timestamp first, which its parser would not keep.
 void* startExchange(void*, const char* uri, MHD_Connection* connection) {
-  auto* exchange = new Exchange;
+  auto* request = new HttpRequest;
   std::string target = uri ? uri : "";
   auto q = target.find('?');
-  exchange->request.path = target.substr(0, q);
-  if (q != std::string::npos) exchange->request.query = target.substr(q + 1);
+  request->path = target.substr(0, q);
+  if (q != std::string::npos) request->query = target.substr(q + 1);
   if (const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)) {
     char host[INET6_ADDRSTRLEN] = "";
     const sockaddr* address = info->client_addr;
@@ -35,13 +31,13 @@ void* startExchange(void*, const char* uri, MHD_Connection* connection) {
       inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, host, sizeof host);
     else if (address && address->sa_family == AF_INET6)
       inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, host, sizeof host);
-    exchange->request.client = host;
+    request->client = host;
   }
-  return exchange;
+  return request;
 }
 
 void endExchange(void*, MHD_Connection*, void** state, MHD_RequestTerminationCode) {
-  delete static_cast<Exchange*>(*state);
+  delete static_cast<HttpRequest*>(*state);
   *state = nullptr;
 }
 
@@ -58,9 +54,8 @@ MHD_Result answer(MHD_Connection* connection, const HttpAnswer& a) {
 MHD_Result onRequest(void* self, MHD_Connection* connection, const char*, const char* method, const char*,
                      const char* upload, size_t* uploadSize, void** state) {
   auto& server = *static_cast<HttpServer*>(self);
-  auto* exchange = static_cast<Exchange*>(*state);
-  if (!exchange) return MHD_NO;
-  HttpRequest& request = exchange->request;
+  if (!*state) return MHD_NO;
+  HttpRequest& request = *static_cast<HttpRequest*>(*state);
   if (request.method.empty()) {
     request.method = method;
     // A body announced above the limit is refused before it is read.
