@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "facebookScore/RegHighScore.h"
 #include "games/lexmoor/ParameterText.h"
 #include "games/lexmoor/RequestEncoding.h"
 #include "runtime/config/Config.h"
-#include "runtime/crypto/Md5.h"
 #include "runtime/net/URLVariables.h"
 #include "runtime/trace/Trace.h"
 #include "server/ScoreServer.h"
@@ -23,6 +23,7 @@
 // constant answer of the same HTTP library as the ceiling.
 namespace {
 using lexmoor::ParameterText;
+using lexmoor::RegHighScore;
 using lexmoor::RequestEncoding;
 using lexmoor::server::HttpServer;
 using lexmoor::server::ScoreServer;
@@ -103,8 +104,7 @@ struct Served {
     auto vars = rt::URLVariables::parse(answer ? answer->body : "");
     code =
         RequestEncoding::decrypt(vars ? vars->get("code").value_or("") : "", RequestEncoding::key_check()).value_or("");
-    auto first = code.find('o');
-    id = code.substr(first + 1, code.find('o', first + 1) - first - 1);
+    id = RegHighScore::identifierOf(code).value_or("");
   }
   ~Served() {
     server.reset();
@@ -112,13 +112,10 @@ struct Served {
   }
   std::string writeTarget(int n) const {
     std::string score = std::to_string(500000 + n);
-    std::string digest = rt::Md5::hex(code);
-    std::string proof =
-        digest + score + rt::Config::instance().get("proofMarker") + rt::Md5::hex(score + digest + kBoard);
     return getTarget("writeresults?",
                      ParameterText()
                          .add("clicks", "40")
-                         .add("code", proof)
+                         .add("code", RegHighScore::writeProof(code, score, kBoard))
                          .addEscaped("name", "Player " + std::to_string(n))
                          .add("timePlayed", "83.4")
                          .add("score", score)
@@ -133,7 +130,7 @@ struct Served {
                      ParameterText()
                          .add("ip", id)
                          .add("theID", kBoard)
-                         .add("code", rt::Config::instance().get("proofMarker") + rt::Md5::hex(code + kBoard))
+                         .add("code", RegHighScore::listProof(code, kBoard))
                          .addEscaped("findName", "Player " + std::to_string(n))
                          .add("findScore", std::to_string(500000 + n))
                          .add("findTime", "83.4")
