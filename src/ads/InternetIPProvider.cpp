@@ -70,13 +70,11 @@ void InternetIPProvider::getWanIPFromInternetSite(std::uint32_t siteIdx) {
 
 void InternetIPProvider::onSiteLoaderComplete() {
   std::string result = search(sites_[currSiteIdx_], siteLoader_->data());
-  if (!result.empty()) {
+  // A page without the address counts as one that failed.
+  if (result.empty())
+    onSiteLoaderError();
+  else
     setIP(result);
-  } else if (currSiteIdx_ + 1 < sites_.size()) {
-    getWanIPFromInternetSite(currSiteIdx_ + 1);
-  } else {
-    setIP("");
-  }
 }
 
 void InternetIPProvider::onSiteLoaderError() {
