@@ -4,7 +4,6 @@
 #include <charconv>
 #include <limits>
 #include <random>
-#include <set>
 
 #include "runtime/config/Config.h"
 #include "runtime/crypto/Md5.h"
@@ -423,11 +422,11 @@ std::string ScoreService::readTournament(const RequestFields& fields) {
   std::int64_t week = TournamentWeek::startDay(clock_()) - (lastWeek ? 7 : 0);
   auto scores = store_.tournamentScores(week, difficulty, ids);
   rt::URLVariables answer;
-  std::set<std::string> named;
   for (const auto& id : ids) {
     auto it = scores.find(id);
-    if (it == scores.end() || !named.insert(id).second) continue;
+    if (it == scores.end()) continue;
     answer.add(id, std::to_string(it->second.score) + "-" + it->second.time);
+    scores.erase(it);  // an id asked for twice is answered once
   }
   answer.add("lastweek", lastWeek ? "true" : "false");
   answer.add("addy", TournamentWeek::label(week));
