@@ -75,6 +75,9 @@ bool isReservedInvalidHost(const std::string& url) {
   curl_url_cleanup(parsed);
   return reserved;
 }
+
+// Called before curl asks a resolver; a non-zero answer fails the transfer as unresolvable.
+int refuseToResolve(void*, void*, void*) { return 1; }
 }  // namespace
 
 HttpClient& HttpClient::instance() {
@@ -140,10 +143,9 @@ HttpClient::TransferId HttpClient::start(const URLRequest& request, Done done) {
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   TransferId id = ++nextId_;
   curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(id));
-  if (isReservedInvalidHost(url)) {
-    unresolvable_[id] = std::move(t);
-    return id;
-  }
+  // A reserved name never resolves: it fails at the next poll without asking any resolver, so a
+  // game without a settings file sends nothing anywhere.
+  if (isReservedInvalidHost(url)) curl_easy_setopt(e, CURLOPT_RESOLVER_START_FUNCTION, refuseToResolve);
   curl_multi_add_handle(multiOf(multi_), e);
   transfers_[id] = std::move(t);
   return id;
@@ -151,7 +153,6 @@ HttpClient::TransferId HttpClient::start(const URLRequest& request, Done done) {
 
 void HttpClient::cancel(TransferId id) {
   finishing_.erase(id);
-  unresolvable_.erase(id);
   auto it = transfers_.find(id);
   if (it == transfers_.end()) return;
   curl_multi_remove_handle(multiOf(multi_), it->second->easy);
@@ -164,49 +165,39 @@ void HttpClient::waitForActivity(int ms) {
 }
 
 void HttpClient::poll() {
+  if (transfers_.empty()) return;
+  int running = 0;
+  curl_multi_perform(multiOf(multi_), &running);
+
   std::vector<std::tuple<TransferId, std::unique_ptr<Transfer>, HttpResponse>> finished;
-  for (auto& [id, t] : unresolvable_) {
+  int queued = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multiOf(multi_), &queued)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    void* priv = nullptr;
+    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+    auto id = reinterpret_cast<TransferId>(priv);
+    auto it = transfers_.find(id);
+    if (it == transfers_.end()) continue;
+    auto t = std::move(it->second);
+    transfers_.erase(it);
+    curl_multi_remove_handle(multiOf(multi_), t->easy);
+
     HttpResponse r;
-    r.outcome = HttpResponse::Outcome::IoError;
-    r.error = curl_easy_strerror(CURLE_COULDNT_RESOLVE_HOST);
+    CURLcode code = msg->data.result;
+    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
+    char* effective = nullptr;
+    curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
+    if (effective) r.finalUrl = effective;
+    if (code == CURLE_OK) {
+      r.outcome = HttpResponse::Outcome::Ok;
+      r.body = std::move(t->body);
+    } else {
+      r.outcome = isSecurityError(code) ? HttpResponse::Outcome::SecurityError : HttpResponse::Outcome::IoError;
+      r.error = (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) ? "answer larger than 1 MiB refused"
+                                                                   : curl_easy_strerror(code);
+    }
     finishing_.insert(id);
     finished.emplace_back(id, std::move(t), std::move(r));
-  }
-  unresolvable_.clear();
-  // Nothing for curl to do without transfers of its own.
-  if (!transfers_.empty()) {
-    int running = 0;
-    curl_multi_perform(multiOf(multi_), &running);
-
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multiOf(multi_), &queued)) {
-      if (msg->msg != CURLMSG_DONE) continue;
-      void* priv = nullptr;
-      curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
-      auto id = reinterpret_cast<TransferId>(priv);
-      auto it = transfers_.find(id);
-      if (it == transfers_.end()) continue;
-      auto t = std::move(it->second);
-      transfers_.erase(it);
-      curl_multi_remove_handle(multiOf(multi_), t->easy);
-
-      HttpResponse r;
-      CURLcode code = msg->data.result;
-      curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
-      char* effective = nullptr;
-      curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
-      if (effective) r.finalUrl = effective;
-      if (code == CURLE_OK) {
-        r.outcome = HttpResponse::Outcome::Ok;
-        r.body = std::move(t->body);
-      } else {
-        r.outcome = isSecurityError(code) ? HttpResponse::Outcome::SecurityError : HttpResponse::Outcome::IoError;
-        r.error = (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) ? "answer larger than 1 MiB refused"
-                                                                   : curl_easy_strerror(code);
-      }
-      finishing_.insert(id);
-      finished.emplace_back(id, std::move(t), std::move(r));
-    }
   }
   // Handlers run after the bookkeeping: one may start transfers, or cancel (even destroy the
   // owner of) another that finished in this same round, whose handler then must not run.

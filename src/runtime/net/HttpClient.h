@@ -36,7 +36,7 @@ class HttpClient {
 
   TransferId start(const URLRequest& request, Done done);
   void cancel(TransferId id);
-  std::size_t activeTransfers() const { return transfers_.size() + unresolvable_.size(); }
+  std::size_t activeTransfers() const { return transfers_.size(); }
 
   // Blocks up to ms for network activity; lets tests wait for a loopback double without spinning.
   void waitForActivity(int ms);
@@ -51,9 +51,6 @@ class HttpClient {
   void* multi_ = nullptr;
   std::map<TransferId, std::unique_ptr<Transfer>> transfers_;
   std::set<TransferId> finishing_;
-  // Transfers to a reserved name that never resolves (".invalid"): they fail at the next poll
-  // without asking any resolver, so a game without a settings file sends nothing anywhere.
-  std::map<TransferId, std::unique_ptr<Transfer>> unresolvable_;
   TransferId nextId_ = 0;
   std::uint64_t pollerGeneration_ = 0;
 };
