@@ -9,10 +9,10 @@
 
 #include "doubles/NetworkFixture.h"
 #include "doubles/NetworkPump.h"
+#include "facebookScore/RegHighScore.h"
 #include "games/lexmoor/ParameterText.h"
 #include "games/lexmoor/ScoreServerRequest.h"
 #include "runtime/config/Config.h"
-#include "runtime/crypto/Md5.h"
 #include "runtime/net/URLLoader.h"
 #include "server/ScoreServer.h"
 
@@ -93,7 +93,7 @@ class ServerFixture : public NetworkFixture {
 
   static std::string setting(const char* key) { return rt::Config::instance().get(key); }
 
-  // The game's handshake: the identifier lies between the first two letters "o".
+  // The game's handshake, its identifier taken out of the code as the game does.
   Handshake handshake() {
     Reply reply =
         send("check?", ParameterText().add("word", setting("handshakeWord")).add("ip", "17672688000004242").text(),
@@ -102,19 +102,9 @@ class ServerFixture : public NetworkFixture {
     auto code = RequestEncoding::decrypt(reply.answer.get("code").value_or(""), RequestEncoding::key_check());
     EXPECT_TRUE(code.has_value());
     Handshake h{code.value_or(""), ""};
-    auto first = h.code.find('o');
-    auto second = h.code.find('o', first + 1);
-    if (first != std::string::npos) h.id = h.code.substr(first + 1, second - first - 1);
+    h.id = RegHighScore::identifierOf(h.code).value_or("");
     EXPECT_FALSE(h.id.empty());
     return h;
-  }
-
-  static std::string listProof(const Handshake& h, const std::string& board) {
-    return setting("proofMarker") + rt::Md5::hex(h.code + board);
-  }
-  static std::string writeProof(const Handshake& h, const std::string& score, const std::string& board) {
-    std::string digest = rt::Md5::hex(h.code);
-    return digest + score + setting("proofMarker") + rt::Md5::hex(score + digest + board);
   }
 
   struct Own {
@@ -125,7 +115,7 @@ class ServerFixture : public NetworkFixture {
   Reply readList(const Handshake& h, const std::string& board, const std::optional<Own>& own = std::nullopt,
                  const std::string& path = "readscoreNew?") {
     ParameterText p;
-    p.add("ip", h.id).add("theID", board).add("code", listProof(h, board));
+    p.add("ip", h.id).add("theID", board).add("code", RegHighScore::listProof(h.code, board));
     if (own)
       p.addEscaped("findName", own->name).add("findScore", own->score).add("findTime", own->time).add("findIP", h.id);
     return send(path, p.text(), RequestEncoding::key_getScores());
@@ -135,7 +125,7 @@ class ServerFixture : public NetworkFixture {
                                const std::string& score, const std::string& time, const std::string& country = "de") {
     return ParameterText()
         .add("clicks", "40")
-        .add("code", writeProof(h, score, board))
+        .add("code", RegHighScore::writeProof(h.code, score, board))
         .addEscaped("name", name)
         .add("timePlayed", time)
         .add("score", score)
