@@ -58,7 +58,7 @@ TEST_P(ServerRefusalTest, IsAnHttpErrorAndChangesNothing) {
 
 Fixture::Reply write(Fixture& t, const Fixture::Handshake& h, const std::string& name, const std::string& score,
                      const std::string& time, const std::string& board = "lexmoorVantorEasy") {
-  return t.send("writeresults?", Fixture::writeText(h, board, name, score, time), RequestEncoding::key_write());
+  return t.writeScore(h, board, name, score, time);
 }
 Fixture::Reply post(Fixture& t, const char* path, const std::string& plain) {
   return t.send(path, plain, RequestEncoding::key_check());
