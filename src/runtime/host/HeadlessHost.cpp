@@ -1,6 +1,7 @@
 #include "runtime/host/HeadlessHost.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -70,8 +71,10 @@ std::shared_ptr<DisplayObject> HeadlessHost::find(const std::string& path) const
     auto* container = dynamic_cast<DisplayObjectContainer*>(at.get());
     if (!container) return nullptr;
     if (name.size() > 1 && name[0] == '#' && name.find_first_not_of("0123456789", 1) == std::string::npos) {
-      const auto index = std::stoul(name.substr(1));
-      at = index < container->children().size() ? container->children()[index] : nullptr;
+      // A number too large for any index names no child, rather than throwing.
+      std::size_t index = 0;
+      const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), index);
+      at = error == std::errc() && index < container->children().size() ? container->children()[index] : nullptr;
     } else {
       at = container->getChildByName(name);
     }

@@ -100,6 +100,7 @@ TEST_F(HeadlessHostTest, NamePathsReachWhatTheFingerCanReach) {
   EXPECT_EQ(host->find("root/panel/ok"), ok);
   EXPECT_EQ(host->find("root.panel.#1"), unnamed);
   EXPECT_EQ(host->find("root.panel.#9"), nullptr);
+  EXPECT_EQ(host->find("root.panel.#99999999999999999999999"), nullptr);
   EXPECT_EQ(host->find("root.panel.ok.deeper"), nullptr);
   EXPECT_EQ(host->interactivePaths(), (std::vector<std::string>{"root.panel.ok", "root.panel.#1"}));
 }
