@@ -41,9 +41,6 @@ void ChartWithAxes::construct(std::shared_ptr<ChartDataCollection> collection, O
   xRotation = options.xRotation;
   redrawPossible = true;
   originalWidth = options.width;
-  points.clear();
-  filling.clear();
-  for (int i = 0; i < options.fillLayers; ++i) filling.push_back(std::make_shared<rt::Sprite>());
 
   legend = std::make_shared<Legend>(*this, options.width);
   double plotHeight = options.height - (options.withLegend ? legend->legendHeight() + 15 : 0);
@@ -57,12 +54,9 @@ void ChartWithAxes::construct(std::shared_ptr<ChartDataCollection> collection, O
   myWidth = options.width;
   myHeight = plotHeight;
   if (atPlotWidth) atPlotWidth();
-  untergrund = std::make_shared<rt::Shape>();
   saveWidth = myWidth;
   saveHeight = myHeight;
-  createChart();
-  if (titleField) chartFrame->setY(44);
-  addChildAt(chartFrame, 0);
+  buildFrame();
   if (options.withLegend) {
     legend->setX(0);
     legend->setY(chartFrame->y() + saveHeight + 15);
@@ -76,10 +70,15 @@ void ChartWithAxes::beginBuild() {
   chartFrame->removeChildren();
   untergrund->graphics().clear();
   chartFrame->addChild(untergrund);
+  points.clear();
+  pointsPerSequence.clear();
+  lines = std::make_shared<rt::Sprite>();
 }
 
-void ChartWithAxes::buildAxes() {
+void ChartWithAxes::buildAxes(double xMargin) {
   calculateModulos();
+  maxx += xMargin;
+  minx -= xMargin;
   calculateAxesTicks();
   if (xAxisFct && yAxisFct) drawAxis(xAxisFct, yAxisFct, axesTextColor, axesLineColor);
 }

@@ -55,15 +55,15 @@ class ChartWithAxes : public Chart {
     ChartFormatter xAxisFormatter, yAxisFormatter;
     std::uint32_t textColor = 0, lineColor = 0;
     double xRotation = 0;
-    int fillLayers = 1;
   };
   // The construction both chart classes share; atPlotWidth runs once the plot width is known.
   void construct(std::shared_ptr<ChartDataCollection> collection, Options options,
                  const std::function<void()>& atPlotWidth);
-  // Build steps around the chart class's own: the start (plot size, background), the axes once
-  // the ranges are known, the wrappers for every sequence, and the end (layers, markers, background).
+  // Build steps around the chart class's own: the start (plot size, background, no markers or
+  // lines), the axes once the ranges are known (the x range widened by xMargin each side after
+  // its step is chosen), the wrappers for every sequence, and the end (layers, markers, background).
   void beginBuild();
-  void buildAxes();
+  void buildAxes(double xMargin = 0);
   std::shared_ptr<rt::Shape> newWrapper();
   void finishBuild(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers);
   // Values that are not finite are drawn as 0, so no range, step or tick walk can run away.

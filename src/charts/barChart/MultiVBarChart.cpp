@@ -29,14 +29,13 @@ MultiVBarChart::MultiVBarChart(double width, double height, std::shared_ptr<Char
              .yAxisFormatter = std::move(yAxisFormatter),
              .textColor = textColor,
              .lineColor = lineColor,
-             .xRotation = double(xRot),
-             .fillLayers = 1},
+             .xRotation = double(xRot)},
             {});
 }
 
 void MultiVBarChart::setFillingMode(int mode) {
   fillingMode_ = mode;
-  if (fillLayer_) fillLayer_->setVisible(mode != 0);
+  for (const auto& layer : filling) layer->setVisible(mode != 0);
 }
 
 void MultiVBarChart::computeRanges() {
@@ -71,8 +70,6 @@ void MultiVBarChart::computeRanges() {
 
 void MultiVBarChart::createChart() {
   beginBuild();
-  points.clear();
-  pointsPerSequence.clear();
   computeRanges();
   const int n = dataCollection->length();
   for (int j = 0; j < n; ++j) dataCollection->getDataSequenceByIndex(j)->sort(0);
@@ -90,14 +87,9 @@ void MultiVBarChart::createChart() {
     }
   }
   minModuloX = spaceMin;
-  calculateModulos();
-  maxx += spaceMin / 2;
-  minx -= spaceMin / 2;
-  calculateAxesTicks();
-  if (xAxisFct && yAxisFct) drawAxis(xAxisFct, yAxisFct, axesTextColor, axesLineColor);
+  buildAxes(spaceMin / 2);
   spaceAvailable = myWidth * spaceMin / (maxx - minx);
 
-  lines = std::make_shared<rt::Sprite>();
   for (int j = 0; j < n; ++j) {
     auto drawing = newWrapper();
     if (!legend->isActive(j)) continue;
@@ -106,9 +98,8 @@ void MultiVBarChart::createChart() {
     else
       drawGrouped(j, *drawing);
   }
-  fillLayer_ = std::make_shared<rt::Sprite>();
-  filling = {fillLayer_};
-  finishBuild({fillLayer_, lines});
+  filling = {std::make_shared<rt::Sprite>()};
+  finishBuild({filling[0], lines});
 }
 
 double MultiVBarChart::zeroLine() const { return std::min(myHeight, myHeight - myHeight * (-miny) / (maxy - miny)); }

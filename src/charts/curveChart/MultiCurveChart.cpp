@@ -25,8 +25,7 @@ MultiCurveChart::MultiCurveChart(double width, double height, std::shared_ptr<Ch
              .yAxisFormatter = std::move(yAxisFormatter),
              .textColor = textColor,
              .lineColor = lineColor,
-             .xRotation = double(xRot),
-             .fillLayers = 2},
+             .xRotation = double(xRot)},
             [this, width] {
     precision = static_cast<int>(width / precisionStep);
     mycurves.clear();
@@ -96,10 +95,6 @@ std::vector<double> MultiCurveChart::interpolate(const std::vector<double>& v, i
 void MultiCurveChart::createChart() {
   beginBuild();
   filling = {std::make_shared<rt::Sprite>(), std::make_shared<rt::Sprite>()};
-  points.clear();
-  pointsLayers.clear();
-  pointsPerSequence.clear();
-  lines = std::make_shared<rt::Sprite>();
 
   minx = miny = std::numeric_limits<double>::max();
   maxx = maxy = std::numeric_limits<double>::denorm_min();
