@@ -10,6 +10,9 @@ namespace lexmoor {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxExponentSteps = 400;  // more than a double has decimal exponents
+// The labels' face (embedded or the device's, the same here) and size.
+constexpr const char* kLabelFont = "Arial";
+constexpr double kLabelSize = 14;
 
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
@@ -80,7 +83,7 @@ void ChartWithAxes::buildAxes(double xMargin) {
   maxx += xMargin;
   minx -= xMargin;
   calculateAxesTicks();
-  if (xAxisFct && yAxisFct) drawAxis(xAxisFct, yAxisFct, axesTextColor, axesLineColor);
+  if (xAxisFct && yAxisFct) drawAxis();
 }
 
 std::shared_ptr<rt::Shape> ChartWithAxes::newWrapper() {
@@ -174,16 +177,13 @@ void ChartWithAxes::calculateAxesTicks() {
     smallxTicks.push_back(last + xModulo / 2);
 }
 
-void ChartWithAxes::drawAxis(const ChartFormatter& xFormatter, const ChartFormatter& yFormatter,
-                             std::uint32_t textColor, std::uint32_t lineColor) {
+void ChartWithAxes::drawAxis() {
   axes = std::make_shared<rt::Shape>();
   axesLabels = std::make_shared<rt::Sprite>();
-  const std::string font = "Arial";  // embedded or the device's, the same face here
-  constexpr double kSize = 14;
 
   double maxTextWidth = 0;
   for (double tick : xTicks) {
-    auto measure = ChartText::field(xFormatter(tick), "Arial", kSize, textColor, true, 600, 20);
+    auto measure = ChartText::field(xAxisFct(tick), kLabelFont, kLabelSize, axesTextColor, true, 600, 20);
     maxTextWidth = std::max(maxTextWidth, ChartText::lastCharRight(*measure).value_or(0) + 3);
   }
   const double rot = xRotation * kPi / 180;
@@ -192,7 +192,8 @@ void ChartWithAxes::drawAxis(const ChartFormatter& xFormatter, const ChartFormat
 
   double maxYTextWidth = 0;
   for (double tick : yTicks) {
-    auto label = ChartText::field(yFormatter(tick), font, kSize, textColor, true, 0, 20, rt::TextAlign::Right);
+    auto label =
+        ChartText::field(yAxisFct(tick), kLabelFont, kLabelSize, axesTextColor, true, 0, 20, rt::TextAlign::Right);
     label->setAutoSize(rt::TextAutoSize::Right);
     label->setY(py(tick) - 11);
     label->setX(-label->fieldWidth() - 10);
@@ -201,7 +202,7 @@ void ChartWithAxes::drawAxis(const ChartFormatter& xFormatter, const ChartFormat
   }
   myWidth -= 20 + 2 * maxYTextWidth;
   for (double tick : yTicks) {
-    auto label = ChartText::field(yFormatter(tick), font, kSize, textColor, true, 400, 20);
+    auto label = ChartText::field(yAxisFct(tick), kLabelFont, kLabelSize, axesTextColor, true, 400, 20);
     const auto right = ChartText::lastCharRight(*label);
     label->setWidth(right ? *right + 5 : 10);
     label->setY(py(tick) - 11);
@@ -219,7 +220,7 @@ void ChartWithAxes::drawAxis(const ChartFormatter& xFormatter, const ChartFormat
 
   auto& g = axes->graphics();
   auto line = [&](double alpha, double x1, double y1, double x2, double y2) {
-    g.lineStyle(2, lineColor, alpha);
+    g.lineStyle(2, axesLineColor, alpha);
     g.moveTo(x1, y1);
     g.lineTo(x2, y2);
   };
@@ -237,7 +238,7 @@ void ChartWithAxes::thinXLabels(double maxTextWidth, double maxYTextWidth, doubl
   std::shared_ptr<rt::TextField> previous;
   for (std::size_t k = 0; k < ticks.size(); ++k) {
     const double tick = ticks[k];
-    auto label = ChartText::field(xAxisFct(tick), "Arial", 14, axesTextColor, true, 400, 20);
+    auto label = ChartText::field(xAxisFct(tick), kLabelFont, kLabelSize, axesTextColor, true, 400, 20);
     const double w = ChartText::lastCharRight(*label).value_or(0) + 3;
     label->setWidth(w);
     const double x0 = px(tick);

@@ -19,10 +19,9 @@ class ChartWithAxes : public Chart {
 
   void calculateModulos();
   void calculateAxesTicks();
-  void drawAxis(const ChartFormatter& xFormatter, const ChartFormatter& yFormatter, std::uint32_t textColor = 0,
-                std::uint32_t lineColor = 0);
+  // The grid, the ticks and the labels, with the axis formatters and colours.
+  void drawAxis();
   void moverCommon(double x, double y);
-  void dispose() override {}
 
   double px(double v) const { return myWidth * (v - minx) / (maxx - minx); }
   double py(double v) const { return myHeight - myHeight * (v - miny) / (maxy - miny); }
