@@ -118,8 +118,9 @@ double StasiElement::layOut(Layer& layer, bool local) {
     y += height + kGap;
   };
   auto part = [&](int i) {
-    layer.parts[static_cast<std::size_t>(i)]->refresh();
-    place(*layer.parts[static_cast<std::size_t>(i)], layer.parts[static_cast<std::size_t>(i)]->blockHeight());
+    auto& p = *layer.parts[static_cast<std::size_t>(i)];
+    p.refresh();
+    place(p, p.blockHeight());
   };
   auto chart = [&](int i) {
     auto& c = *layer.charts[static_cast<std::size_t>(i)];
