@@ -95,6 +95,15 @@ std::shared_ptr<rt::Shape> ChartWithAxes::newWrapper() {
   return drawingShape;
 }
 
+void ChartWithAxes::addMarker(int sequence, const std::shared_ptr<ChartSelectObject>& marker, double x, double y,
+                              std::shared_ptr<DataPoint> point) {
+  marker->setX(x);
+  marker->setY(y);
+  marker->setDataPoint(std::move(point));
+  points.push_back(marker);
+  pointsPerSequence[static_cast<std::size_t>(sequence)].push_back(marker);
+}
+
 void ChartWithAxes::finishBuild(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers) {
   for (const auto& layer : layers) chartFrame->addChild(layer);
   pointsLayers.clear();
@@ -166,14 +175,12 @@ void ChartWithAxes::calculateAxesTicks() {
   smallxTicks.clear();
   xTicks = ticksOf(potenzx, xModulo, minx, maxx);
   if (xTicks.empty()) return;
-  const double w0 = myWidth;
-  auto p = [&](double v) { return w0 * (v - minx) / (maxx - minx); };
   const double first = xTicks.front(), last = xTicks.back();
-  if (std::abs(p(first) - p(first - xModulo)) > 100 && (p(first) + p(first - xModulo)) / 2 > 0)
+  if (std::abs(px(first) - px(first - xModulo)) > 100 && (px(first) + px(first - xModulo)) / 2 > 0)
     smallxTicks.push_back(first - xModulo / 2);
   for (std::size_t i = 0; i + 1 < xTicks.size(); ++i)
-    if (std::abs(p(xTicks[i + 1]) - p(xTicks[i])) > 100) smallxTicks.push_back((xTicks[i] + xTicks[i + 1]) / 2);
-  if (std::abs(p(last + xModulo) - p(last)) > 100 && (p(last + xModulo) + p(last)) / 2 < w0)
+    if (std::abs(px(xTicks[i + 1]) - px(xTicks[i])) > 100) smallxTicks.push_back((xTicks[i] + xTicks[i + 1]) / 2);
+  if (std::abs(px(last + xModulo) - px(last)) > 100 && (px(last + xModulo) + px(last)) / 2 < myWidth)
     smallxTicks.push_back(last + xModulo / 2);
 }
 

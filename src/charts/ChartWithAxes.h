@@ -64,6 +64,9 @@ class ChartWithAxes : public Chart {
   void beginBuild();
   void buildAxes(double xMargin = 0);
   std::shared_ptr<rt::Shape> newWrapper();
+  // Places a marker of the sequence for the point and counts it among the chart's markers.
+  void addMarker(int sequence, const std::shared_ptr<ChartSelectObject>& marker, double x, double y,
+                 std::shared_ptr<DataPoint> point);
   void finishBuild(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers);
   // Values that are not finite are drawn as 0, so no range, step or tick walk can run away.
   static double finite(double v) { return std::isfinite(v) ? v : 0; }

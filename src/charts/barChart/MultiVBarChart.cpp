@@ -125,12 +125,8 @@ void MultiVBarChart::drawGrouped(int j, rt::Shape& drawing) {
     const double left = px(finite(e->x())) + t / 2 - (S - o) / 2 + before * (sb + w + t);
     const double y0 = py(finite(e->y()));
     g.drawRect(left, std::min(z - 1, y0 + t / 2), w, std::max(2.0, std::abs(z - y0 - t)));
-    auto marker = std::make_shared<BarChartSelectObject>(j, sequence, w, std::max(1.0, std::abs(z - y0 - t)));
-    marker->setX(left + w / 2);
-    marker->setY(std::min(z, y0 + t / 2));
-    marker->setDataPoint(e);
-    points.push_back(marker);
-    pointsPerSequence[static_cast<std::size_t>(j)].push_back(marker);
+    addMarker(j, std::make_shared<BarChartSelectObject>(j, sequence, w, std::max(1.0, std::abs(z - y0 - t))),
+              left + w / 2, std::min(z, y0 + t / 2), e);
   }
   g.endFill();
 }
@@ -149,12 +145,8 @@ void MultiVBarChart::drawStacked(int j, rt::Shape& drawing) {
     const auto stackedY = e->additionalInfo().value("stackedValueY", ey);
     const double y0 = py(stackedY);
     g.drawRect(left, y0 + t / 2, w, std::max(h, 2.0));
-    auto marker = std::make_shared<BarChartSelectObject>(j, sequence, w, h, t);
-    marker->setX(left + w / 2);
-    marker->setY(h == t ? y0 - t / 2 : y0 + t / 2);
-    marker->setDataPoint(e);
-    points.push_back(marker);
-    pointsPerSequence[static_cast<std::size_t>(j)].push_back(marker);
+    addMarker(j, std::make_shared<BarChartSelectObject>(j, sequence, w, h, t), left + w / 2,
+              h == t ? y0 - t / 2 : y0 + t / 2, e);
   }
 }
 

@@ -146,17 +146,12 @@ void MultiCurveChart::drawSequence(int j, rt::Shape& drawing) {
   }
   for (const auto& p : sequence->entries()) {
     const double x = px(finite(p->x())), y = py(finite(p->y()));
-    auto dot = std::make_shared<CommonChartSelectObject>(j, sequence, sequence->pointsRadius());
-    dot->setX(x);
-    dot->setY(y);
     auto point = std::make_shared<DataPoint>(std::initializer_list<double>{(maxx - minx) * x / myWidth + minx, p->y()});
     nlohmann::json info = nlohmann::json::object();
     for (const char* key : {"url", "target"})
       if (p->additionalInfo().contains(key)) info[key] = p->additionalInfo()[key];
     point->setAdditionalInfo(info);
-    dot->setDataPoint(point);
-    points.push_back(dot);
-    pointsPerSequence[static_cast<std::size_t>(j)].push_back(dot);
+    addMarker(j, std::make_shared<CommonChartSelectObject>(j, sequence, sequence->pointsRadius()), x, y, point);
   }
 }
 
