@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "common/ui/AlphaFade.h"
-#include "common/ui/EditorArt.h"
 #include "common/ui/buttons/BackButton.h"
 #include "common/ui/buttons/NewButton.h"
 #include "common/ui/scrollers/ScrollBox.h"
@@ -17,19 +16,7 @@
 #include "runtime/display/Stage.h"
 
 namespace lexmoor {
-namespace {
 using nlohmann::json;
-
-// The field's own format from the art (its alignment), in the screen's face, size and colour.
-rt::TextFormat format(const rt::TextField& field, double size, std::uint32_t color) {
-  rt::TextFormat f = field.defaultTextFormat();
-  f.font = "Arial Unicode MS";
-  f.size = size;
-  f.color = color;
-  return f;
-}
-
-}  // namespace
 
 const json& Statistics::texts() {
   static const json table = {
@@ -108,16 +95,8 @@ Statistics::~Statistics() {
 
 void Statistics::setTexts() {
   const auto& t = statDialogTexts;
-  const auto& content = *art_->content();
-  if (auto title = EditorArt::text(content, "title_txt")) {
-    title->setDefaultTextFormat(format(*title, 33, 0xFFFFFF));
-    title->setText(t[0].get<std::string>());
-  }
-  if (auto difficulty = EditorArt::text(content, "difficulty_txt")) {
-    difficulty->setDefaultTextFormat(format(*difficulty, 29, 0x000000));
-    difficulty->setText(t[1].get<std::string>() + ": " + NewHighScore::difficultyName(Settings::chosenLanguage, indi));
-  }
-  art_->redrawContent();
+  art_->setHeader(t[0].get<std::string>(),
+                  t[1].get<std::string>() + ": " + NewHighScore::difficultyName(Settings::chosenLanguage, indi));
 }
 
 void Statistics::loadPreferredDifficulty() {
