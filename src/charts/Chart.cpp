@@ -48,22 +48,29 @@ void Chart::pointerOut(double x, double y) {
     for (const auto& marker : elite) marker->deSelect();
 }
 
+namespace {
+std::shared_ptr<rt::DisplayObject> firstChild(const std::shared_ptr<rt::DisplayObject>& object) {
+  auto* c = dynamic_cast<rt::DisplayObjectContainer*>(object.get());
+  return c && c->numChildren() > 0 ? c->getChildAt(0) : nullptr;
+}
+}  // namespace
+
 std::shared_ptr<rt::DisplayObject> Chart::wrapper(int index) const {
   if (index < 0 || index >= lines->numChildren()) return nullptr;
   return lines->getChildAt(index);
 }
 
-std::shared_ptr<rt::DisplayObject> Chart::drawing(int index) const {
-  auto* w = dynamic_cast<rt::DisplayObjectContainer*>(wrapper(index).get());
-  return w && w->numChildren() > 0 ? w->getChildAt(0) : nullptr;
-}
+std::shared_ptr<rt::DisplayObject> Chart::drawing(int index) const { return firstChild(wrapper(index)); }
 
 std::shared_ptr<rt::DisplayObject> Chart::fill(std::size_t layer, int index, bool inner) const {
   if (layer >= filling.size() || index < 0 || index >= filling[layer]->numChildren()) return nullptr;
   auto child = filling[layer]->getChildAt(index);
-  if (!inner) return child;
-  auto* c = dynamic_cast<rt::DisplayObjectContainer*>(child.get());
-  return c && c->numChildren() > 0 ? c->getChildAt(0) : nullptr;
+  return inner ? firstChild(child) : child;
+}
+
+std::weak_ptr<rt::Sprite> Chart::pointsLayer(int index) const {
+  if (index < 0 || index >= static_cast<int>(pointsLayers.size())) return {};
+  return pointsLayers[static_cast<std::size_t>(index)];
 }
 
 void Chart::fadeTo(const std::shared_ptr<rt::DisplayObject>& object, double alpha, bool animate,
@@ -80,10 +87,7 @@ void Chart::fadeTo(const std::shared_ptr<rt::DisplayObject>& object, double alph
 }
 
 void Chart::setLinesAlpha(int index, double alpha, bool animate) {
-  auto layer = index >= 0 && index < static_cast<int>(pointsLayers.size()) ? pointsLayers[static_cast<std::size_t>(index)]
-                                                                          : nullptr;
-  std::weak_ptr<rt::Sprite> weakLayer = layer;
-  fadeTo(wrapper(index), alpha, animate, [weakLayer](double v) {
+  fadeTo(wrapper(index), alpha, animate, [weakLayer = pointsLayer(index)](double v) {
     if (auto l = weakLayer.lock()) l->setAlpha(v);
   });
 }
@@ -96,15 +100,12 @@ void Chart::setSequenceFillingAlpha(int index, double alpha, bool animate, bool 
 
 void Chart::setSequenceAlpha(int index, double alpha, bool animate) {
   const double f = dataCollection->getDataSequenceByIndex(index)->fillingAlpha();
-  auto layer = index >= 0 && index < static_cast<int>(pointsLayers.size()) ? pointsLayers[static_cast<std::size_t>(index)]
-                                                                          : nullptr;
   if (!animate) {
     fadeTo(wrapper(index), alpha, false);
     setSequenceFillingAlpha(index, f, false);
     return;
   }
-  std::weak_ptr<rt::Sprite> weakLayer = layer;
-  fadeTo(wrapper(index), alpha, true, [this, weakLayer, index, f](double v) {
+  fadeTo(wrapper(index), alpha, true, [this, weakLayer = pointsLayer(index), index, f](double v) {
     if (auto l = weakLayer.lock()) l->setAlpha(v);
     setSequenceFillingAlpha(index, f * std::sqrt(std::max(0.0, v)), false);
   });
@@ -157,9 +158,7 @@ void Chart::rebuildWithCrossFade() {
   chartFrame = std::make_shared<rt::Sprite>();
   chartFrame->setAlpha(0);
   listenToFrame(*chartFrame);
-  createChart();
-  if (dataCollection->title()) chartFrame->setY(44);
-  addChildAt(chartFrame, 0);
+  buildFrame();
   std::weak_ptr<rt::Sprite> old = oldChartFrame;
   AlphaFade::to(oldChartFrame, 0, 0.2, [this, old] {
     auto frame = old.lock();
@@ -169,6 +168,12 @@ void Chart::rebuildWithCrossFade() {
   });
   AlphaFade::to(chartFrame, 1, 0.2);
   setFillingMode(fillingMode_);
+}
+
+void Chart::buildFrame() {
+  createChart();
+  if (dataCollection->title()) chartFrame->setY(44);  // below the title
+  addChildAt(chartFrame, 0);
 }
 
 void Chart::setFillingMode(int) { throw ChartError("set fillingMode has to be overwritten..."); }

@@ -65,11 +65,14 @@ class Chart : public rt::Sprite, public IChartTarget {
 
  protected:
   void rebuildWithCrossFade();
+  // Builds the chart into chartFrame and puts the frame under the title, behind the legend.
+  void buildFrame();
   void listenToFrame(rt::Sprite& frame);
   // The drawing inside sequence i's wrapper, the wrapper itself, a fill layer's child for i.
   std::shared_ptr<rt::DisplayObject> wrapper(int index) const;
   std::shared_ptr<rt::DisplayObject> drawing(int index) const;
   std::shared_ptr<rt::DisplayObject> fill(std::size_t layer, int index, bool inner) const;
+  std::weak_ptr<rt::Sprite> pointsLayer(int index) const;
 
  private:
   void pointerOver();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "charts/util/ChartText.h"
 
@@ -10,6 +9,9 @@ namespace lexmoor {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kMaxExponentSteps = 400;  // more than a double has decimal exponents
+// The labels' face (embedded or the device's, the same here) and size.
+constexpr const char* kLabelFont = "Arial";
+constexpr double kLabelSize = 14;
 
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
@@ -41,9 +43,6 @@ void ChartWithAxes::construct(std::shared_ptr<ChartDataCollection> collection, O
   xRotation = options.xRotation;
   redrawPossible = true;
   originalWidth = options.width;
-  points.clear();
-  filling.clear();
-  for (int i = 0; i < options.fillLayers; ++i) filling.push_back(std::make_shared<rt::Sprite>());
 
   legend = std::make_shared<Legend>(*this, options.width);
   double plotHeight = options.height - (options.withLegend ? legend->legendHeight() + 15 : 0);
@@ -57,12 +56,9 @@ void ChartWithAxes::construct(std::shared_ptr<ChartDataCollection> collection, O
   myWidth = options.width;
   myHeight = plotHeight;
   if (atPlotWidth) atPlotWidth();
-  untergrund = std::make_shared<rt::Shape>();
   saveWidth = myWidth;
   saveHeight = myHeight;
-  createChart();
-  if (titleField) chartFrame->setY(44);
-  addChildAt(chartFrame, 0);
+  buildFrame();
   if (options.withLegend) {
     legend->setX(0);
     legend->setY(chartFrame->y() + saveHeight + 15);
@@ -76,12 +72,17 @@ void ChartWithAxes::beginBuild() {
   chartFrame->removeChildren();
   untergrund->graphics().clear();
   chartFrame->addChild(untergrund);
+  points.clear();
+  pointsPerSequence.clear();
+  lines = std::make_shared<rt::Sprite>();
 }
 
-void ChartWithAxes::buildAxes() {
+void ChartWithAxes::buildAxes(double xMargin) {
   calculateModulos();
+  maxx += xMargin;
+  minx -= xMargin;
   calculateAxesTicks();
-  if (xAxisFct && yAxisFct) drawAxis(xAxisFct, yAxisFct, axesTextColor, axesLineColor);
+  if (xAxisFct && yAxisFct) drawAxis();
 }
 
 std::shared_ptr<rt::Shape> ChartWithAxes::newWrapper() {
@@ -91,6 +92,15 @@ std::shared_ptr<rt::Shape> ChartWithAxes::newWrapper() {
   lines->addChild(wrapperSprite);
   pointsPerSequence.emplace_back();
   return drawingShape;
+}
+
+void ChartWithAxes::addMarker(int sequence, const std::shared_ptr<ChartSelectObject>& marker, double x, double y,
+                              std::shared_ptr<DataPoint> point) {
+  marker->setX(x);
+  marker->setY(y);
+  marker->setDataPoint(std::move(point));
+  points.push_back(marker);
+  pointsPerSequence[static_cast<std::size_t>(sequence)].push_back(marker);
 }
 
 void ChartWithAxes::finishBuild(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers) {
@@ -164,27 +174,22 @@ void ChartWithAxes::calculateAxesTicks() {
   smallxTicks.clear();
   xTicks = ticksOf(potenzx, xModulo, minx, maxx);
   if (xTicks.empty()) return;
-  const double w0 = myWidth;
-  auto p = [&](double v) { return w0 * (v - minx) / (maxx - minx); };
   const double first = xTicks.front(), last = xTicks.back();
-  if (std::abs(p(first) - p(first - xModulo)) > 100 && (p(first) + p(first - xModulo)) / 2 > 0)
+  if (std::abs(px(first) - px(first - xModulo)) > 100 && (px(first) + px(first - xModulo)) / 2 > 0)
     smallxTicks.push_back(first - xModulo / 2);
   for (std::size_t i = 0; i + 1 < xTicks.size(); ++i)
-    if (std::abs(p(xTicks[i + 1]) - p(xTicks[i])) > 100) smallxTicks.push_back((xTicks[i] + xTicks[i + 1]) / 2);
-  if (std::abs(p(last + xModulo) - p(last)) > 100 && (p(last + xModulo) + p(last)) / 2 < w0)
+    if (std::abs(px(xTicks[i + 1]) - px(xTicks[i])) > 100) smallxTicks.push_back((xTicks[i] + xTicks[i + 1]) / 2);
+  if (std::abs(px(last + xModulo) - px(last)) > 100 && (px(last + xModulo) + px(last)) / 2 < myWidth)
     smallxTicks.push_back(last + xModulo / 2);
 }
 
-void ChartWithAxes::drawAxis(const ChartFormatter& xFormatter, const ChartFormatter& yFormatter,
-                             std::uint32_t textColor, std::uint32_t lineColor) {
+void ChartWithAxes::drawAxis() {
   axes = std::make_shared<rt::Shape>();
   axesLabels = std::make_shared<rt::Sprite>();
-  const std::string font = "Arial";  // embedded or the device's, the same face here
-  constexpr double kSize = 14;
 
   double maxTextWidth = 0;
   for (double tick : xTicks) {
-    auto measure = ChartText::field(xFormatter(tick), "Arial", kSize, textColor, true, 600, 20);
+    auto measure = ChartText::field(xAxisFct(tick), kLabelFont, kLabelSize, axesTextColor, true, 600, 20);
     maxTextWidth = std::max(maxTextWidth, ChartText::lastCharRight(*measure).value_or(0) + 3);
   }
   const double rot = xRotation * kPi / 180;
@@ -193,7 +198,8 @@ void ChartWithAxes::drawAxis(const ChartFormatter& xFormatter, const ChartFormat
 
   double maxYTextWidth = 0;
   for (double tick : yTicks) {
-    auto label = ChartText::field(yFormatter(tick), font, kSize, textColor, true, 0, 20, rt::TextAlign::Right);
+    auto label =
+        ChartText::field(yAxisFct(tick), kLabelFont, kLabelSize, axesTextColor, true, 0, 20, rt::TextAlign::Right);
     label->setAutoSize(rt::TextAutoSize::Right);
     label->setY(py(tick) - 11);
     label->setX(-label->fieldWidth() - 10);
@@ -202,7 +208,7 @@ void ChartWithAxes::drawAxis(const ChartFormatter& xFormatter, const ChartFormat
   }
   myWidth -= 20 + 2 * maxYTextWidth;
   for (double tick : yTicks) {
-    auto label = ChartText::field(yFormatter(tick), font, kSize, textColor, true, 400, 20);
+    auto label = ChartText::field(yAxisFct(tick), kLabelFont, kLabelSize, axesTextColor, true, 400, 20);
     const auto right = ChartText::lastCharRight(*label);
     label->setWidth(right ? *right + 5 : 10);
     label->setY(py(tick) - 11);
@@ -220,7 +226,7 @@ void ChartWithAxes::drawAxis(const ChartFormatter& xFormatter, const ChartFormat
 
   auto& g = axes->graphics();
   auto line = [&](double alpha, double x1, double y1, double x2, double y2) {
-    g.lineStyle(2, lineColor, alpha);
+    g.lineStyle(2, axesLineColor, alpha);
     g.moveTo(x1, y1);
     g.lineTo(x2, y2);
   };
@@ -238,7 +244,7 @@ void ChartWithAxes::thinXLabels(double maxTextWidth, double maxYTextWidth, doubl
   std::shared_ptr<rt::TextField> previous;
   for (std::size_t k = 0; k < ticks.size(); ++k) {
     const double tick = ticks[k];
-    auto label = ChartText::field(xAxisFct(tick), "Arial", 14, axesTextColor, true, 400, 20);
+    auto label = ChartText::field(xAxisFct(tick), kLabelFont, kLabelSize, axesTextColor, true, 400, 20);
     const double w = ChartText::lastCharRight(*label).value_or(0) + 3;
     label->setWidth(w);
     const double x0 = px(tick);

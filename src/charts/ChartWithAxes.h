@@ -19,10 +19,9 @@ class ChartWithAxes : public Chart {
 
   void calculateModulos();
   void calculateAxesTicks();
-  void drawAxis(const ChartFormatter& xFormatter, const ChartFormatter& yFormatter, std::uint32_t textColor = 0,
-                std::uint32_t lineColor = 0);
+  // The grid, the ticks and the labels, with the axis formatters and colours.
+  void drawAxis();
   void moverCommon(double x, double y);
-  void dispose() override {}
 
   double px(double v) const { return myWidth * (v - minx) / (maxx - minx); }
   double py(double v) const { return myHeight - myHeight * (v - miny) / (maxy - miny); }
@@ -55,16 +54,19 @@ class ChartWithAxes : public Chart {
     ChartFormatter xAxisFormatter, yAxisFormatter;
     std::uint32_t textColor = 0, lineColor = 0;
     double xRotation = 0;
-    int fillLayers = 1;
   };
   // The construction both chart classes share; atPlotWidth runs once the plot width is known.
   void construct(std::shared_ptr<ChartDataCollection> collection, Options options,
                  const std::function<void()>& atPlotWidth);
-  // Build steps around the chart class's own: the start (plot size, background), the axes once
-  // the ranges are known, the wrappers for every sequence, and the end (layers, markers, background).
+  // Build steps around the chart class's own: the start (plot size, background, no markers or
+  // lines), the axes once the ranges are known (the x range widened by xMargin each side after
+  // its step is chosen), the wrappers for every sequence, and the end (layers, markers, background).
   void beginBuild();
-  void buildAxes();
+  void buildAxes(double xMargin = 0);
   std::shared_ptr<rt::Shape> newWrapper();
+  // Places a marker of the sequence for the point and counts it among the chart's markers.
+  void addMarker(int sequence, const std::shared_ptr<ChartSelectObject>& marker, double x, double y,
+                 std::shared_ptr<DataPoint> point);
   void finishBuild(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers);
   // Values that are not finite are drawn as 0, so no range, step or tick walk can run away.
   static double finite(double v) { return std::isfinite(v) ? v : 0; }

@@ -29,14 +29,13 @@ MultiVBarChart::MultiVBarChart(double width, double height, std::shared_ptr<Char
              .yAxisFormatter = std::move(yAxisFormatter),
              .textColor = textColor,
              .lineColor = lineColor,
-             .xRotation = double(xRot),
-             .fillLayers = 1},
+             .xRotation = double(xRot)},
             {});
 }
 
 void MultiVBarChart::setFillingMode(int mode) {
   fillingMode_ = mode;
-  if (fillLayer_) fillLayer_->setVisible(mode != 0);
+  for (const auto& layer : filling) layer->setVisible(mode != 0);
 }
 
 void MultiVBarChart::computeRanges() {
@@ -71,8 +70,6 @@ void MultiVBarChart::computeRanges() {
 
 void MultiVBarChart::createChart() {
   beginBuild();
-  points.clear();
-  pointsPerSequence.clear();
   computeRanges();
   const int n = dataCollection->length();
   for (int j = 0; j < n; ++j) dataCollection->getDataSequenceByIndex(j)->sort(0);
@@ -90,14 +87,9 @@ void MultiVBarChart::createChart() {
     }
   }
   minModuloX = spaceMin;
-  calculateModulos();
-  maxx += spaceMin / 2;
-  minx -= spaceMin / 2;
-  calculateAxesTicks();
-  if (xAxisFct && yAxisFct) drawAxis(xAxisFct, yAxisFct, axesTextColor, axesLineColor);
+  buildAxes(spaceMin / 2);
   spaceAvailable = myWidth * spaceMin / (maxx - minx);
 
-  lines = std::make_shared<rt::Sprite>();
   for (int j = 0; j < n; ++j) {
     auto drawing = newWrapper();
     if (!legend->isActive(j)) continue;
@@ -106,9 +98,8 @@ void MultiVBarChart::createChart() {
     else
       drawGrouped(j, *drawing);
   }
-  fillLayer_ = std::make_shared<rt::Sprite>();
-  filling = {fillLayer_};
-  finishBuild({fillLayer_, lines});
+  filling = {std::make_shared<rt::Sprite>()};
+  finishBuild({filling[0], lines});
 }
 
 double MultiVBarChart::zeroLine() const { return std::min(myHeight, myHeight - myHeight * (-miny) / (maxy - miny)); }
@@ -134,12 +125,8 @@ void MultiVBarChart::drawGrouped(int j, rt::Shape& drawing) {
     const double left = px(finite(e->x())) + t / 2 - (S - o) / 2 + before * (sb + w + t);
     const double y0 = py(finite(e->y()));
     g.drawRect(left, std::min(z - 1, y0 + t / 2), w, std::max(2.0, std::abs(z - y0 - t)));
-    auto marker = std::make_shared<BarChartSelectObject>(j, sequence, w, std::max(1.0, std::abs(z - y0 - t)));
-    marker->setX(left + w / 2);
-    marker->setY(std::min(z, y0 + t / 2));
-    marker->setDataPoint(e);
-    points.push_back(marker);
-    pointsPerSequence[static_cast<std::size_t>(j)].push_back(marker);
+    addMarker(j, std::make_shared<BarChartSelectObject>(j, sequence, w, std::max(1.0, std::abs(z - y0 - t))),
+              left + w / 2, std::min(z, y0 + t / 2), e);
   }
   g.endFill();
 }
@@ -158,12 +145,8 @@ void MultiVBarChart::drawStacked(int j, rt::Shape& drawing) {
     const auto stackedY = e->additionalInfo().value("stackedValueY", ey);
     const double y0 = py(stackedY);
     g.drawRect(left, y0 + t / 2, w, std::max(h, 2.0));
-    auto marker = std::make_shared<BarChartSelectObject>(j, sequence, w, h, t);
-    marker->setX(left + w / 2);
-    marker->setY(h == t ? y0 - t / 2 : y0 + t / 2);
-    marker->setDataPoint(e);
-    points.push_back(marker);
-    pointsPerSequence[static_cast<std::size_t>(j)].push_back(marker);
+    addMarker(j, std::make_shared<BarChartSelectObject>(j, sequence, w, h, t), left + w / 2,
+              h == t ? y0 - t / 2 : y0 + t / 2, e);
   }
 }
 

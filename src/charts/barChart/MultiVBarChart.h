@@ -26,8 +26,6 @@ class MultiVBarChart : public ChartWithAxes {
   void drawGrouped(int j, rt::Shape& drawing);
   void drawStacked(int j, rt::Shape& drawing);
   double zeroLine() const;
-
-  std::shared_ptr<rt::Sprite> fillLayer_;
 };
 
 }  // namespace lexmoor

@@ -25,8 +25,7 @@ MultiCurveChart::MultiCurveChart(double width, double height, std::shared_ptr<Ch
              .yAxisFormatter = std::move(yAxisFormatter),
              .textColor = textColor,
              .lineColor = lineColor,
-             .xRotation = double(xRot),
-             .fillLayers = 2},
+             .xRotation = double(xRot)},
             [this, width] {
     precision = static_cast<int>(width / precisionStep);
     mycurves.clear();
@@ -96,10 +95,6 @@ std::vector<double> MultiCurveChart::interpolate(const std::vector<double>& v, i
 void MultiCurveChart::createChart() {
   beginBuild();
   filling = {std::make_shared<rt::Sprite>(), std::make_shared<rt::Sprite>()};
-  points.clear();
-  pointsLayers.clear();
-  pointsPerSequence.clear();
-  lines = std::make_shared<rt::Sprite>();
 
   minx = miny = std::numeric_limits<double>::max();
   maxx = maxy = std::numeric_limits<double>::denorm_min();
@@ -151,17 +146,12 @@ void MultiCurveChart::drawSequence(int j, rt::Shape& drawing) {
   }
   for (const auto& p : sequence->entries()) {
     const double x = px(finite(p->x())), y = py(finite(p->y()));
-    auto dot = std::make_shared<CommonChartSelectObject>(j, sequence, sequence->pointsRadius());
-    dot->setX(x);
-    dot->setY(y);
     auto point = std::make_shared<DataPoint>(std::initializer_list<double>{(maxx - minx) * x / myWidth + minx, p->y()});
     nlohmann::json info = nlohmann::json::object();
     for (const char* key : {"url", "target"})
       if (p->additionalInfo().contains(key)) info[key] = p->additionalInfo()[key];
     point->setAdditionalInfo(info);
-    dot->setDataPoint(point);
-    points.push_back(dot);
-    pointsPerSequence[static_cast<std::size_t>(j)].push_back(dot);
+    addMarker(j, std::make_shared<CommonChartSelectObject>(j, sequence, sequence->pointsRadius()), x, y, point);
   }
 }
 

@@ -20,11 +20,11 @@ LegendElement::LegendElement(const DataSequence& sequence, int index, IChartTarg
     disc_->graphics().beginFill(colour);
     disc_->graphics().drawCircle(0, 0, 3);
     disc_->graphics().endFill();
-    ring_ = std::make_shared<rt::Shape>();
-    ring_->graphics().lineStyle(1.5, colour);
-    ring_->graphics().drawCircle(0, 0, 6);
+    auto ring = std::make_shared<rt::Shape>();
+    ring->graphics().lineStyle(1.5, colour);
+    ring->graphics().drawCircle(0, 0, 6);
     auto icon = std::make_shared<rt::Sprite>();
-    icon->addChild(ring_);
+    icon->addChild(ring);
     icon->addChild(disc_);
     const double half = icon->width() / 2;
     icon->setX(half);

@@ -28,7 +28,7 @@ class LegendElement : public rt::Sprite {
   int index_;
   bool active_ = true;
   std::shared_ptr<rt::TextField> text_;
-  std::shared_ptr<rt::Shape> ring_, disc_;
+  std::shared_ptr<rt::Shape> disc_;  // faded when switched off
 };
 
 }  // namespace lexmoor

@@ -18,6 +18,12 @@ json stored(const std::string& name) {
   return so->data.contains("state") ? so->data["state"] : json();
 }
 
+void store(const std::string& name, const json& state) {
+  auto so = rt::SharedObject::getLocal(name);
+  so->data["state"] = state;
+  so->flush();
+}
+
 class StatisticsStoreTest : public RuntimeFixture {};
 
 TEST_F(StatisticsStoreTest, WeekNumbersStartOnTheMondayBeforeTheLastDecember) {
@@ -86,9 +92,7 @@ TEST_F(StatisticsStoreTest, AStoredWeekThatIsNoWeekReadsAsTheDefault) {
     for (std::size_t field : {3u, 4u}) {
       json g = json::array({json::array({42.3}), json::array({1, 2, 3}), json::array({4, 5, 6}), w, w});
       g[field] = bad;
-      auto so = rt::SharedObject::getLocal("graphdata42");
-      so->data["state"] = g;
-      so->flush();
+      store("graphdata42", g);
       Statistics::addOneWord("2");
       const json now = stored("graphdata42");
       EXPECT_EQ(now[0], json::array()) << bad << " in " << field;
@@ -159,11 +163,9 @@ TEST_F(StatisticsStoreTest, WeeklySeriesRunOnAcrossTheNewYear) {
   EXPECT_EQ(g[1][11], 1);
   // A week of the year as an earlier version stored it still counts as this year's week.
   clock->setLocalDate(2027, 3, 4);
-  auto so = rt::SharedObject::getLocal("graphdata41");
-  so->data["state"] = json::array({json::array(), json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 4}),
-                                   json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Statistics::getWeekNo(),
-                                   Statistics::getWeekNo()});
-  so->flush();
+  store("graphdata41", json::array({json::array(), json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 4}),
+                                    json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Statistics::getWeekNo(),
+                                    Statistics::getWeekNo()}));
   Statistics::addOneWord("1");
   EXPECT_EQ(stored("graphdata41")[1].back(), 5);
   EXPECT_EQ(stored("graphdata41")[4], Statistics::weekSerial());
@@ -173,18 +175,14 @@ TEST_F(StatisticsStoreTest, PayloadsOfTheWrongLengthReadAsTheDefault) {
   const json tooMany = json::array({json::array({1, 2, 3, 4, 5, 6}), json::array({1}), json::array({1}), 3, 3});
   const json longSeries = json::array({json::array(), std::vector<int>(13, 1), json::array({1}), 3, 3});
   for (const json& bad : {tooMany, longSeries}) {
-    auto so = rt::SharedObject::getLocal("graphdata42");
-    so->data["state"] = bad;
-    so->flush();
+    store("graphdata42", bad);
     Statistics::loadShared("2");
     EXPECT_EQ(Statistics::graphData[1].size(), 10u) << bad;
   }
 }
 
 TEST_F(StatisticsStoreTest, ADamagedStoreReadsAsTheDefault) {
-  auto so = rt::SharedObject::getLocal("mystasiWords32");
-  so->data["state"] = "lots";
-  so->flush();
+  store("mystasiWords32", "lots");
   Statistics::addOneWord("2");
   EXPECT_EQ(stored("mystasiWords32"), json::array({1}));
 }

@@ -32,7 +32,6 @@ void StasiDiaElement::refreshContent(const std::vector<double>& data, const std:
     chart_->dispose();
     chart_.reset();
   }
-  maxData_ = data.size();
   rt::TextFormat format;
   format.font = "Arial Unicode MS";
   format.size = 27;
@@ -57,7 +56,7 @@ void StasiDiaElement::refreshContent(const std::vector<double>& data, const std:
   auto collection = std::make_shared<ChartDataCollection>(true);
   collection->addDataSequence(sequence);
 
-  const std::size_t maxData = maxData_;
+  const std::size_t maxData = data.size();
   ChartFormatter xAxis = [maxData](double v) { return xLabel(v, maxData); };
   ChartFormatter yAxis = [](double v) { return yLabel(v); };
   ChartFormatter xHover = [](double v) { return rt::shortestDecimal(v) + " color(s)"; };

@@ -30,7 +30,6 @@ class StasiDiaElement : public rt::Sprite {
   double chartHeight_;
   std::shared_ptr<ChartTitleBlock> part_ = std::make_shared<ChartTitleBlock>();
   std::shared_ptr<ChartWithAxes> chart_;
-  std::size_t maxData_ = 0;
 };
 
 }  // namespace lexmoor

@@ -30,12 +30,10 @@ std::vector<double> numbersOf(const json& array) {
   return out;
 }
 
-// A series of the server's answer: what is not a number is charted as 0.
-std::vector<double> finiteSeries(const std::vector<double>& values) {
-  std::vector<double> out;
-  for (double v : values) out.push_back(std::isfinite(v) ? v : 0);
-  if (out.empty()) out.push_back(0);
-  return out;
+// A chart needs one entry at least (what is not a number the chart block charts as 0).
+std::vector<double> nonEmpty(std::vector<double> values) {
+  if (values.empty()) values.push_back(0);
+  return values;
 }
 
 // Appends the pieces (GCC 12 warns falsely on a literal + std::string chain).
@@ -120,8 +118,9 @@ double StasiElement::layOut(Layer& layer, bool local) {
     y += height + kGap;
   };
   auto part = [&](int i) {
-    layer.parts[static_cast<std::size_t>(i)]->refresh();
-    place(*layer.parts[static_cast<std::size_t>(i)], layer.parts[static_cast<std::size_t>(i)]->blockHeight());
+    auto& p = *layer.parts[static_cast<std::size_t>(i)];
+    p.refresh();
+    place(p, p.blockHeight());
   };
   auto chart = [&](int i) {
     auto& c = *layer.charts[static_cast<std::size_t>(i)];
@@ -166,12 +165,12 @@ void StasiElement::setNewNumber(int, bool) {
     const auto recent = numbersOf(Statistics::graphData.is_array() ? Statistics::graphData[0] : json());
     curveShown_ = recent.size() >= 2;
     if (curveShown_) layer.charts[0]->refreshContent(recent, text(8));
-    layer.charts[1]->refreshContent(finiteSeries(numbersOf(Statistics::graphData[1])), text(9));
-    layer.charts[2]->refreshContent(finiteSeries(numbersOf(Statistics::graphData[2])), text(10));
+    layer.charts[1]->refreshContent(nonEmpty(numbersOf(Statistics::graphData[1])), text(9));
+    layer.charts[2]->refreshContent(nonEmpty(numbersOf(Statistics::graphData[2])), text(10));
   } else {
     const OnlineRecord& o = stasi->onlineData();
-    layer.charts[0]->refreshContent(finiteSeries(o.wordsDaily), text(12));
-    layer.charts[1]->refreshContent(finiteSeries(o.finishedDaily), text(13));
+    layer.charts[0]->refreshContent(nonEmpty(o.wordsDaily), text(12));
+    layer.charts[1]->refreshContent(nonEmpty(o.finishedDaily), text(13));
   }
 
   const double height = std::max(1.0, std::ceil(layOut(layer, local)));

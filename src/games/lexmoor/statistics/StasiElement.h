@@ -28,7 +28,6 @@ class StasiElement : public rt::Sprite, public ScrollRow {
   double rowHeight() override { return bitmap_ ? bitmap_->height() : 0; }
   double rowWidth() override { return bitmap_ ? bitmap_->width() : 0; }
   std::shared_ptr<rt::BitmapData> bitmapData() override { return bitmap_; }
-  void dispose() {}
 
   // The value texts of the shown view, block by block: a bold part and a regular part.
   std::vector<std::pair<std::string, std::string>> valueTexts() const;

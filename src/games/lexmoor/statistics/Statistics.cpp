@@ -115,18 +115,18 @@ void Statistics::countInWeek(json& series, json& week, std::int64_t current) {
 }
 
 namespace {
-// The Monday on or before the last 31 December, as a date: the start of week 1.
-std::int64_t firstMondayDays(int year) {
-  const std::int64_t lastDecember = rt::wallMsOfUtc(year - 1, 12, 31) / kDayMs;
+// Days from the Monday on or before the last 31 December (the start of week 1) to that 31 December.
+int daysAfterFirstMonday(int year) {
   const int weekday = rt::utcDateOf(rt::wallMsOfUtc(year - 1, 12, 31)).weekday;  // 0 = Sunday
-  return lastDecember - (weekday + 6) % 7;
+  return (weekday + 6) % 7;
 }
 constexpr std::int64_t kEpochMondayDays = 4;  // 5 January 1970
 }  // namespace
 
 std::int64_t Statistics::firstWeekSerialOfYear() {
   const int year = rt::Scheduler::instance().clock().localDate().year;
-  return (firstMondayDays(year) - kEpochMondayDays) / 7 + 1;
+  const std::int64_t firstMondayDays = rt::wallMsOfUtc(year - 1, 12, 31) / kDayMs - daysAfterFirstMonday(year);
+  return (firstMondayDays - kEpochMondayDays) / 7 + 1;
 }
 
 std::int64_t Statistics::weekSerial() { return firstWeekSerialOfYear() + getWeekNo() - 1; }
@@ -136,9 +136,8 @@ int Statistics::getWeekNo() {
   const std::int64_t now = clock.wallMs();
   const int year = clock.localDate().year;
   // Both ends as absolute times: across daylight saving the week turns an hour off midnight.
-  const std::int64_t lastDecember = clock.localMidnightMs(year - 1, 12, 31);
-  const int weekday = rt::utcDateOf(rt::wallMsOfUtc(year - 1, 12, 31)).weekday;  // 0 = Sunday
-  const std::int64_t monday = lastDecember - static_cast<std::int64_t>((weekday + 6) % 7) * kDayMs;
+  const std::int64_t monday =
+      clock.localMidnightMs(year - 1, 12, 31) - static_cast<std::int64_t>(daysAfterFirstMonday(year)) * kDayMs;
   return static_cast<int>(std::floor(1 + static_cast<double>(now - monday) / kWeekMs));
 }
 

@@ -7,21 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/net/URLVariables.h"
-
-namespace rt {
-class Bitmap;
-class BitmapData;
-}  // namespace rt
 
 namespace lexmoor {
 
 class Lexmoor;
-
-// The player's own figures per difficulty, kept in four stored objects each and written at once
-// on every change. The one instance is the statistics screen; the figures are static.
 class StasiElement;
 class TwoFrameDialogArt;
 class NewButton;
@@ -93,6 +84,8 @@ class Statistics : public rt::Sprite {
 
  private:
   void setTexts();
+  // The difficulty the settings prefer, loaded.
+  void loadPreferredDifficulty();
   void shown();
   void step(int by);
   void showGlobal();
@@ -103,8 +96,6 @@ class Statistics : public rt::Sprite {
   static inline Statistics* instance_ = nullptr;
   int lastGlobalLoad_ = 0;
   std::unique_ptr<TwoFrameDialogArt> art_;
-  std::shared_ptr<rt::MovieClip> content_;
-  std::shared_ptr<rt::Bitmap> background_;
   std::shared_ptr<NewButton> prev_, next_, global_, local_;
   std::shared_ptr<BackButton> back_;
   std::shared_ptr<ScrollBox> list_;

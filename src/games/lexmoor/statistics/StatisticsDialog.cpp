@@ -1,40 +1,22 @@
 // The statistics screen: its art flattened into bitmaps, its buttons, its two views.
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 #include "common/ui/AlphaFade.h"
-#include "common/ui/EditorArt.h"
 #include "common/ui/buttons/BackButton.h"
 #include "common/ui/buttons/NewButton.h"
 #include "common/ui/scrollers/ScrollBox.h"
 #include "facebookScore/NewHighScore.h"
 #include "games/lexmoor/Lexmoor.h"
-#include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/over/StopwatchAccess.h"
 #include "games/lexmoor/statistics/StasiElement.h"
 #include "games/lexmoor/statistics/Statistics.h"
 #include "games/lexmoor/statistics/TwoFrameDialogArt.h"
-#include "runtime/art/Symbols.h"
-#include "runtime/display/Bitmap.h"
-#include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 
 namespace lexmoor {
-namespace {
 using nlohmann::json;
-constexpr double kScale = TwoFrameDialogArt::kScale;
-
-// The field's own format from the art (its alignment), in the screen's face, size and colour.
-rt::TextFormat format(const rt::TextField& field, double size, std::uint32_t color) {
-  rt::TextFormat f = field.defaultTextFormat();
-  f.font = "Arial Unicode MS";
-  f.size = size;
-  f.color = color;
-  return f;
-}
-
-}  // namespace
 
 const json& Statistics::texts() {
   static const json table = {
@@ -75,8 +57,6 @@ Statistics::Statistics(Lexmoor& controller) : controller_(controller) {
   StasiElement::stasi = this;
   art_ = std::make_unique<TwoFrameDialogArt>(*this, "Statistics",
                                              std::vector<std::string>{"prev_mc", "next_mc", "back_mc", "global_mc", "local_mc"});
-  content_ = art_->content();
-  background_ = art_->background();
   prev_ = art_->button<NewButton>(*this, "prev_mc");
   next_ = art_->button<NewButton>(*this, "next_mc");
   global_ = art_->button<NewButton>(*this, "global_mc");
@@ -100,8 +80,7 @@ Statistics::Statistics(Lexmoor& controller) : controller_(controller) {
   next_->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { step(1); });
   prev_->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { step(-1); });
 
-  indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, 2);
-  loadShared(std::to_string(indi));
+  loadPreferredDifficulty();
   row_ = std::make_shared<StasiElement>(controller_, TwoFrameDialogArt::kRowWidth);
   list_ = art_->list(*this, row_);
   showStatistics();
@@ -116,15 +95,13 @@ Statistics::~Statistics() {
 
 void Statistics::setTexts() {
   const auto& t = statDialogTexts;
-  if (auto title = EditorArt::text(*content_, "title_txt")) {
-    title->setDefaultTextFormat(format(*title, 33, 0xFFFFFF));
-    title->setText(t[0].get<std::string>());
-  }
-  if (auto difficulty = EditorArt::text(*content_, "difficulty_txt")) {
-    difficulty->setDefaultTextFormat(format(*difficulty, 29, 0x000000));
-    difficulty->setText(t[1].get<std::string>() + ": " + NewHighScore::difficultyName(Settings::chosenLanguage, indi));
-  }
-  art_->redrawContent();
+  art_->setHeader(t[0].get<std::string>(),
+                  t[1].get<std::string>() + ": " + NewHighScore::difficultyName(Settings::chosenLanguage, indi));
+}
+
+void Statistics::loadPreferredDifficulty() {
+  indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, 2);
+  loadShared(std::to_string(indi));
 }
 
 void Statistics::showStatistics() {
@@ -143,8 +120,7 @@ void Statistics::shown() {
   } else if (!onlineLoaded) {
     getOnlineStats();
   }
-  indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, 2);
-  loadShared(std::to_string(indi));
+  loadPreferredDifficulty();
   showStatistics();
   Lexmoor::menuStatus = "statistics";
   AlphaFade::to(shared_from_this(), 1, 0.1);
@@ -167,8 +143,7 @@ void Statistics::showGlobal() {
 
 void Statistics::showLocal() {
   online = false;
-  indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, 2);
-  loadShared(std::to_string(indi));
+  loadPreferredDifficulty();
   list_->overrideScollY(0);
   showStatistics();
   local_->deactivate();

@@ -8,6 +8,7 @@
 #include "games/lexmoor/LexmoorMain.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/text/TextField.h"
 
 namespace lexmoor {
 namespace {
@@ -70,6 +71,22 @@ std::shared_ptr<ScrollBox> TwoFrameDialogArt::list(rt::DisplayObjectContainer& d
   list->setY(background_->y() + 10 + kListTop);
   dialog.addChildAt(list, 1);
   return list;
+}
+
+void TwoFrameDialogArt::setHeader(const std::string& title, const std::string& difficulty) {
+  auto set = [this](const char* name, const std::string& text, double size, std::uint32_t color) {
+    auto field = EditorArt::text(*content_, name);
+    if (!field) return;
+    rt::TextFormat format = field->defaultTextFormat();  // the art's own alignment
+    format.font = "Arial Unicode MS";
+    format.size = size;
+    format.color = color;
+    field->setDefaultTextFormat(format);
+    field->setText(text);
+  };
+  set("title_txt", title, 33, 0xFFFFFF);
+  set("difficulty_txt", difficulty, 29, 0x000000);
+  redrawContent();
 }
 
 void TwoFrameDialogArt::redrawContent() {

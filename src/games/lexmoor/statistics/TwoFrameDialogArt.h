@@ -28,6 +28,8 @@ class TwoFrameDialogArt {
   // The header clip, off the display: its texts are changed here, then redrawContent().
   const std::shared_ptr<rt::MovieClip>& content() const { return content_; }
   void redrawContent();
+  // The header's title and difficulty line, in the dialogs' face, then redrawn.
+  void setHeader(const std::string& title, const std::string& difficulty);
   const std::shared_ptr<rt::Bitmap>& background() const { return background_; }
   // The dialog's touch list of one row 700 wide, under the header, shown at 1 / 1.5.
   std::shared_ptr<ScrollBox> list(rt::DisplayObjectContainer& dialog, std::shared_ptr<ScrollRow> row) const;
