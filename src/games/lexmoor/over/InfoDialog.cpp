@@ -53,6 +53,11 @@ const json& InfoDialog::dialogTexts() {
   return table;
 }
 
+const json& InfoDialog::shownTexts() {
+  const json& all = dialogTexts();
+  return all.contains(Settings::chosenLanguage) ? all[Settings::chosenLanguage] : all["en"];
+}
+
 InfoDialog::InfoDialog(Lexmoor& controller, OverBlur& overlay) : controller_(controller), overlay_(overlay) {
   setName("infoDialog");
   InfoElement::info = this;
@@ -123,8 +128,7 @@ bool InfoDialog::readChallenges(const std::string& zero, const std::string& one,
 }
 
 void InfoDialog::setTexts() {
-  const std::string language = Settings::chosenLanguage;
-  const json& t = dialogTexts().contains(language) ? dialogTexts()[language] : dialogTexts()["en"];
+  const json& t = shownTexts();
   auto set = [&](const char* name, const std::string& text, double size, std::uint32_t color) {
     auto field = EditorArt::text(*art_->content(), name);
     if (!field) return;
@@ -136,7 +140,8 @@ void InfoDialog::setTexts() {
     field->setText(text);
   };
   set("title_txt", t[0].get<std::string>(), 33, 0xFFFFFF);
-  set("difficulty_txt", t[1].get<std::string>() + ": " + NewHighScore::difficultyName(language, indi), 29, 0x000000);
+  set("difficulty_txt", t[1].get<std::string>() + ": " + NewHighScore::difficultyName(Settings::chosenLanguage, indi),
+      29, 0x000000);
   Statistics::loadShared(std::to_string(indi));
   art_->redrawContent();
 }
@@ -149,9 +154,9 @@ void InfoDialog::showStatistics() {
 void InfoDialog::shown() {
   if (auto* s = stage()) s->setFocus(shared_from_this());
   indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, 2);
-  Statistics::loadShared(std::to_string(indi));
-  showStatistics();
+  // Setting the texts loads that difficulty's statistics and redraws the header.
   setTexts();
+  list_->refresh();
   Lexmoor::menuStatus = "info";
   AlphaFade::to(shared_from_this(), 1, 0.1);
 }
