@@ -57,11 +57,13 @@ class CellWrapper : public rt::Sprite, public IScrollBar {
 
  private:
   bool allFit() const { return maxScrollPosV() == 0; }
+  // Cells take the bar's room while the bar has nothing to scroll.
+  double cellWidth() const { return allFit() ? breite_ + kBarRoom : breite_; }
   void layoutWidths();
   void drawBackground(double height);
   void buildMask();
   int lastSelected() const;
-  void selectOnly(int n);
+  void selectOnly(CellBasis& cell);
 
   double breite_, hoehe_;
   double target_ = 0;
