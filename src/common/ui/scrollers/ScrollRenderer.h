@@ -43,7 +43,6 @@ class ScrollRenderer : public rt::Sprite {
   virtual int calculateCollectionStartIndex(rt::Point sample) = 0;
 
   Rows& collection() { return collection_; }
-  bool isInvalid() const { return invalid_; }
 
  protected:
   ScrollRenderer();

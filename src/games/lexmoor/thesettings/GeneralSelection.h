@@ -48,8 +48,6 @@ class GeneralSelection : public rt::MovieClip, public SettingsTextOwner {
   std::vector<int> statusMultiIndex() const;
   double height() const { return frameHeight_; }
   double height2() const { return frameHeight_ * kScale; }
-  double listHeight() const { return listHeight_; }
-  double listY() const { return listY_; }
 
   const ChoiceEntry* entryAt(int index) const override;
   void setConfig(int i, bool done, SettingsText* row) override;
