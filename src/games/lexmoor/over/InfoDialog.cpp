@@ -168,13 +168,7 @@ void InfoDialog::step(int by) {
 }
 
 void InfoDialog::close() {
-  std::weak_ptr<rt::DisplayObject> weak = shared_from_this();
-  AlphaFade::to(shared_from_this(), 0, 0.1, [this, weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    if (auto* p = parent()) p->removeChild(this);
-    dispatchEvent(INTERACTION);
-  });
+  AlphaFade::away(shared_from_this(), 0.1, [this] { dispatchEvent(INTERACTION); });
 }
 
 }  // namespace lexmoor

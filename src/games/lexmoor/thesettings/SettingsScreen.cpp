@@ -252,13 +252,7 @@ void SettingsScreen::shown() {
 }
 
 void SettingsScreen::leave() {
-  std::weak_ptr<rt::DisplayObject> weak = owner_.shared_from_this();
-  AlphaFade::to(owner_.shared_from_this(), 0, 0.4, [weak, this] {
-    auto self = weak.lock();
-    if (!self) return;
-    if (auto* p = self->parent()) p->removeChild(self.get());
-    sp_.mainScreen();
-  });
+  AlphaFade::away(owner_.shared_from_this(), 0.4, [this] { sp_.mainScreen(); });
 }
 
 void SettingsScreen::removed() {
