@@ -20,7 +20,6 @@ CellWrapper::CellWrapper(double width, double height)
       background_(std::make_shared<rt::Shape>()),
       layer_(std::make_shared<rt::Sprite>()),
       mask_(std::make_shared<rt::Sprite>()),
-      art_(rt::Symbols::create("CellWrapper")),
       maskBody_(std::make_shared<rt::Shape>()) {
   background_->setName("background");
   background_->setX(-2);
@@ -35,8 +34,9 @@ CellWrapper::CellWrapper(double width, double height)
   layer_->setCacheAsBitmap(true);
   addChild(layer_);
   // The mask: the two fades at the ends and a body as tall as the list.
-  faderUp_ = art_->getChildByName("_faderUp_mc");
-  faderDown_ = art_->getChildByName("_faderDown_mc");
+  auto art = rt::Symbols::create("CellWrapper");
+  faderUp_ = art->getChildByName("_faderUp_mc");
+  faderDown_ = art->getChildByName("_faderDown_mc");
   for (const auto& part : {faderUp_, faderDown_})
     if (part) mask_->addChild(part);
   mask_->addChild(maskBody_);

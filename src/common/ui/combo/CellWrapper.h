@@ -9,7 +9,6 @@
 #include "runtime/display/Sprite.h"
 
 namespace rt {
-class MovieClip;
 class Shape;
 }  // namespace rt
 
@@ -70,7 +69,6 @@ class CellWrapper : public rt::Sprite, public IScrollBar {
   double scrollAnim_ = 0;
   std::shared_ptr<rt::Shape> background_;
   std::shared_ptr<rt::Sprite> layer_, mask_;
-  std::shared_ptr<rt::MovieClip> art_;
   std::shared_ptr<rt::DisplayObject> faderUp_, faderDown_;
   std::shared_ptr<rt::Shape> maskBody_;
   std::shared_ptr<VerticalScrollbar> bar_;

@@ -26,14 +26,13 @@ void BitmapScrollerAlternative::setBitmapCollection(Rows value, double horzSpace
   pitch_ = collection_.empty() ? 0 : collection_.front()->rowHeight();
   halfPoolHeight_ = pitch_ * halfPool();
   rects_.clear();
-  totalWidth_ = totalHeight_ = 0;
+  totalWidth_ = 0;
   for (std::size_t i = 0; i < collection_.size(); ++i) {
     auto& row = clip(collection_[i]);
     row.setY(-halfPoolHeight_ + std::floor(static_cast<double>(i) / col_) * pitch_);
     rt::Rectangle r{std::max(0.0, row.x()), row.y(), collection_[i]->rowWidth(), collection_[i]->rowHeight()};
     rects_.push_back(r);
     totalWidth_ = std::max(totalWidth_, r.right());
-    totalHeight_ = std::max(totalHeight_, r.bottom());
     row.setVisible(false);
   }
 }

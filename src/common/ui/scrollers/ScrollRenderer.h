@@ -57,7 +57,7 @@ class ScrollRenderer : public rt::Sprite {
   rt::Rectangle window_;
   Rows collection_;
   std::vector<rt::Rectangle> rects_;
-  double totalWidth_ = 0, totalHeight_ = 0;
+  double totalWidth_ = 0;
   double horzSpace_ = 0, vertSpace_ = 0;
   bool invalid_ = false;
   Reasons reasons_;

@@ -24,7 +24,6 @@
 namespace lexmoor {
 namespace {
 using nlohmann::json;
-constexpr double kScale = TwoFrameDialogArt::kScale;
 const char* const kMark = "\u2584";  // between two challenges
 const char* const kNone = "\u00f6";   // no challenge
 
@@ -58,7 +57,7 @@ const json& InfoDialog::shownTexts() {
   return all.contains(Settings::chosenLanguage) ? all[Settings::chosenLanguage] : all["en"];
 }
 
-InfoDialog::InfoDialog(Lexmoor& controller, OverBlur& overlay) : controller_(controller), overlay_(overlay) {
+InfoDialog::InfoDialog(Lexmoor&, OverBlur& overlay) : overlay_(overlay) {
   setName("infoDialog");
   InfoElement::info = this;
   resetLists();

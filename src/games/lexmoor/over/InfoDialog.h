@@ -53,7 +53,6 @@ class InfoDialog : public rt::Sprite {
   void step(int by);
   void close();
 
-  Lexmoor& controller_;
   OverBlur& overlay_;
   std::array<std::vector<std::string>, 3> lists_;
   std::unique_ptr<TwoFrameDialogArt> art_;
