@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "games/lexmoor/over/ChallengeValueBlock.h"
 #include "games/lexmoor/over/InfoDialog.h"
 #include "games/lexmoor/statistics/StasiElement.h"
 #include "games/lexmoor/statistics/Statistics.h"
