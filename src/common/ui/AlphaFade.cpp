@@ -1,6 +1,6 @@
 #include "common/ui/AlphaFade.h"
 
-#include "runtime/display/DisplayObject.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/time/Scheduler.h"
 #include "runtime/time/Tween.h"
 
@@ -23,6 +23,17 @@ std::shared_ptr<rt::Tween> AlphaFade::to(const std::shared_ptr<rt::DisplayObject
       if (!weak.expired()) finished();
     });
   return tween;
+}
+
+std::shared_ptr<rt::Tween> AlphaFade::away(const std::shared_ptr<rt::DisplayObject>& object, double seconds,
+                                           std::function<void()> then) {
+  std::weak_ptr<rt::DisplayObject> weak = object;
+  return to(object, 0, seconds, [weak, then = std::move(then)] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto* p = self->parent()) p->removeChild(self.get());
+    if (then) then();
+  });
 }
 
 void AlphaFade::stop(const rt::DisplayObject& object) {

@@ -16,6 +16,10 @@ class AlphaFade {
  public:
   static std::shared_ptr<rt::Tween> to(const std::shared_ptr<rt::DisplayObject>& object, double alpha, double seconds,
                                        std::function<void()> finished = {});
+  // Fades the object out, then takes it off its parent and calls `then`; the object is kept
+  // alive until `then` has run.
+  static std::shared_ptr<rt::Tween> away(const std::shared_ptr<rt::DisplayObject>& object, double seconds,
+                                         std::function<void()> then = {});
   static void stop(const rt::DisplayObject& object);
 };
 

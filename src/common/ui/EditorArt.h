@@ -5,8 +5,6 @@
 #include "runtime/display/DisplayObjectContainer.h"
 
 namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
 class MovieClip;
 class TextField;
 }  // namespace rt

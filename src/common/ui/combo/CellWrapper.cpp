@@ -20,7 +20,6 @@ CellWrapper::CellWrapper(double width, double height)
       background_(std::make_shared<rt::Shape>()),
       layer_(std::make_shared<rt::Sprite>()),
       mask_(std::make_shared<rt::Sprite>()),
-      art_(rt::Symbols::create("CellWrapper")),
       maskBody_(std::make_shared<rt::Shape>()) {
   background_->setName("background");
   background_->setX(-2);
@@ -35,8 +34,9 @@ CellWrapper::CellWrapper(double width, double height)
   layer_->setCacheAsBitmap(true);
   addChild(layer_);
   // The mask: the two fades at the ends and a body as tall as the list.
-  faderUp_ = art_->getChildByName("_faderUp_mc");
-  faderDown_ = art_->getChildByName("_faderDown_mc");
+  auto art = rt::Symbols::create("CellWrapper");
+  faderUp_ = art->getChildByName("_faderUp_mc");
+  faderDown_ = art->getChildByName("_faderDown_mc");
   for (const auto& part : {faderUp_, faderDown_})
     if (part) mask_->addChild(part);
   mask_->addChild(maskBody_);
@@ -61,7 +61,7 @@ void CellWrapper::drawBackground(double height) {
 }
 
 void CellWrapper::buildMask() {
-  const double w = (allFit() ? breite_ + kBarRoom : breite_) + 1;
+  const double w = cellWidth() + 1;
   if (faderUp_) {
     faderUp_->setY(0);
     faderUp_->setWidth(w);
@@ -78,7 +78,7 @@ void CellWrapper::buildMask() {
 }
 
 void CellWrapper::layoutWidths() {
-  const double w = allFit() ? breite_ + kBarRoom : breite_;
+  const double w = cellWidth();
   for (auto& cell : cells_) cell->setCellWidth(w);
   buildMask();
 }
@@ -91,8 +91,7 @@ void CellWrapper::addEntry(const std::string& value) {
   cell->addEventListener(CellBasis::CELL_CLICK, [this, weak](rt::Event&) {
     auto clicked = weak.lock();
     if (!clicked) return;
-    for (auto& c : cells_) c->unSelectMe();
-    clicked->selectMe();
+    selectOnly(*clicked);
     dispatchEvent(PASS_ON_KEY);
   });
   cells_.push_back(cell);
@@ -118,14 +117,14 @@ std::optional<std::pair<int, std::string>> CellWrapper::aktSelected() const {
   return std::nullopt;
 }
 
-void CellWrapper::selectOnly(int n) {
+void CellWrapper::selectOnly(CellBasis& cell) {
   for (auto& c : cells_) c->unSelectMe();
-  cells_[n]->selectMe();
+  cell.selectMe();
 }
 
 void CellWrapper::setAktSelected(int n) {
   if (n < 0 || n >= length()) return;
-  selectOnly(n);
+  selectOnly(*cells_[n]);
 }
 
 int CellWrapper::lastSelected() const {
@@ -138,7 +137,7 @@ int CellWrapper::lastSelected() const {
 void CellWrapper::arrowUp(rt::Event*) {
   if (cells_.empty()) return;
   const int n = std::max(0, std::max(0, lastSelected()) - 1);
-  selectOnly(n);
+  selectOnly(*cells_[n]);
   if (cells_[n]->y() < target_) setScrollPosV(cells_[n]->y());
   dispatchEvent(CURSOR_UPDATE);
   dispatchEvent(ARROW_SEL);
@@ -149,7 +148,7 @@ void CellWrapper::arrowDown(rt::Event*) {
   // With nothing selected yet the first cell is the one the arrow reaches.
   const int last = lastSelected();
   const int n = last < 0 ? 0 : std::min(length() - 1, last + 1);
-  selectOnly(n);
+  selectOnly(*cells_[n]);
   const double bottom = cells_[n]->y() + cells_[n]->cellHeight();
   if (bottom > target_ + hoehe_) setScrollPosV(std::min(maxScrollPosV(), bottom - hoehe_));
   dispatchEvent(CURSOR_UPDATE);

@@ -9,7 +9,6 @@
 #include "runtime/display/Sprite.h"
 
 namespace rt {
-class MovieClip;
 class Shape;
 }  // namespace rt
 
@@ -57,18 +56,19 @@ class CellWrapper : public rt::Sprite, public IScrollBar {
 
  private:
   bool allFit() const { return maxScrollPosV() == 0; }
+  // Cells take the bar's room while the bar has nothing to scroll.
+  double cellWidth() const { return allFit() ? breite_ + kBarRoom : breite_; }
   void layoutWidths();
   void drawBackground(double height);
   void buildMask();
   int lastSelected() const;
-  void selectOnly(int n);
+  void selectOnly(CellBasis& cell);
 
   double breite_, hoehe_;
   double target_ = 0;
   double scrollAnim_ = 0;
   std::shared_ptr<rt::Shape> background_;
   std::shared_ptr<rt::Sprite> layer_, mask_;
-  std::shared_ptr<rt::MovieClip> art_;
   std::shared_ptr<rt::DisplayObject> faderUp_, faderDown_;
   std::shared_ptr<rt::Shape> maskBody_;
   std::shared_ptr<VerticalScrollbar> bar_;

@@ -177,12 +177,6 @@ void AudioDialog::shown() {
   AlphaFade::to(shared_from_this(), 1, 0.5);
 }
 
-void AudioDialog::close() {
-  std::weak_ptr<rt::DisplayObject> weak = shared_from_this();
-  AlphaFade::to(shared_from_this(), 0, 0.4, [weak] {
-    auto self = weak.lock();
-    if (self && self->parent()) self->parent()->removeChild(self.get());
-  });
-}
+void AudioDialog::close() { AlphaFade::away(shared_from_this(), 0.4); }
 
 }  // namespace lexmoor

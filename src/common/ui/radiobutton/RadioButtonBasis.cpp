@@ -47,9 +47,10 @@ RadioButtonBasis::RadioButtonBasis(const std::string& label) : art_(rt::Symbols:
 }
 
 void RadioButtonBasis::showState() {
-  std::string look = disabled ? "disabled" : pressed_ ? "pressed" : over_ ? "over" : "up";
-  if (activated_) look = "selected" + std::string(1, static_cast<char>(look[0] - 'a' + 'A')) + look.substr(1);
-  skins_->showVisible(look + "_mc");
+  static const char* const kLooks[2][4] = {
+      {"disabled_mc", "pressed_mc", "over_mc", "up_mc"},
+      {"selectedDisabled_mc", "selectedPressed_mc", "selectedOver_mc", "selectedUp_mc"}};
+  skins_->showVisible(kLooks[activated_][disabled ? 0 : pressed_ ? 1 : over_ ? 2 : 3]);
 }
 
 void RadioButtonBasis::setActivated(bool value) {

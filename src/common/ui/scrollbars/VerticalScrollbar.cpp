@@ -48,14 +48,13 @@ VerticalScrollbar::VerticalScrollbar(IScrollBar& component, rt::EventDispatcher&
 
   onUpdate_ = events_.addEventListener("cursorUpdate", [this](rt::Event&) { refresh(true); });
   onUpdateV_ = events_.addEventListener("cursorUpdateV", [this](rt::Event&) { refresh(true); });
-  onWheel_ = events_.addEventListener(rt::MouseEvent::MOUSE_WHEEL, [this](rt::Event& e) {
+  // The wheel turns over the component and over the bar alike.
+  auto onWheel = [this](rt::Event& e) {
     wheel(static_cast<rt::MouseEvent&>(e).delta);
     e.stopPropagation();
-  });
-  addEventListener(rt::MouseEvent::MOUSE_WHEEL, [this](rt::Event& e) {
-    wheel(static_cast<rt::MouseEvent&>(e).delta);
-    e.stopPropagation();
-  });
+  };
+  onWheel_ = events_.addEventListener(rt::MouseEvent::MOUSE_WHEEL, onWheel);
+  addEventListener(rt::MouseEvent::MOUSE_WHEEL, onWheel);
   thumbLayer_->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event& e) {
     dragging_ = true;
     grabOffset_ = pointerY() - thumbLayer_->y();
@@ -102,6 +101,8 @@ double VerticalScrollbar::trackTop() const { return track_ ? track_->y() : 0; }
 double VerticalScrollbar::thumbY() const { return thumbLayer_->y(); }
 double VerticalScrollbar::thumbHeight() const { return thumb_ ? thumb_->height() : 0; }
 
+double VerticalScrollbar::maxScroll() const { return std::max(0.0, std::trunc(component_.maxScrollPosV())); }
+
 double VerticalScrollbar::pointerY() const {
   if (auto* s = stage()) return art_->globalToLocal({s->mouseX(), s->mouseY()}).y;
   return 0;
@@ -127,7 +128,7 @@ void VerticalScrollbar::setBarHeight(double height) {
 }
 
 void VerticalScrollbar::refresh(bool animated) {
-  const double max = std::max(0.0, std::trunc(component_.maxScrollPosV()));
+  const double max = maxScroll();
   const double pos = std::clamp(std::trunc(component_.scrollPosV()), 0.0, max);
   component_.setScrollPosV(pos);
   const double h = trackHeight_;
@@ -164,8 +165,7 @@ void VerticalScrollbar::refresh(bool animated) {
 }
 
 void VerticalScrollbar::wheel(int delta) {
-  const double max = std::trunc(component_.maxScrollPosV());
-  component_.setScrollPosV(std::clamp(component_.scrollPosV() - delta * wheelSpeed_, 0.0, std::max(0.0, max)));
+  component_.setScrollPosV(std::clamp(component_.scrollPosV() - delta * wheelSpeed_, 0.0, maxScroll()));
   refresh(true);
 }
 
@@ -179,14 +179,14 @@ void VerticalScrollbar::page() {
     pos += component_.pageHeight();
   else
     return;
-  component_.setScrollPosV(std::clamp(pos, 0.0, std::max(0.0, std::trunc(component_.maxScrollPosV()))));
+  component_.setScrollPosV(std::clamp(pos, 0.0, maxScroll()));
   refresh(true);
 }
 
 void VerticalScrollbar::dragTo(double pointer) {
   const double top = trackTop(), bottom = top + trackHeight_ - thumbHeight();
   thumbLayer_->setY(std::clamp(pointer - grabOffset_, top, std::max(top, bottom)));
-  const double max = std::max(0.0, std::trunc(component_.maxScrollPosV()));
+  const double max = maxScroll();
   const double share = std::ceil(1000 * (thumbLayer_->y() - top) / std::max(trackHeight_ - thumbHeight(), 1.0)) / 1000;
   component_.setScrollPosV(std::trunc(std::max(max, 1.0) * share));
 }

@@ -43,6 +43,8 @@ class VerticalScrollbar : public rt::Sprite {
   void setGlow(double alpha);
   void endPress();
   double pointerY() const;
+  // The component's furthest position, in whole units.
+  double maxScroll() const;
 
   IScrollBar& component_;
   rt::EventDispatcher& events_;

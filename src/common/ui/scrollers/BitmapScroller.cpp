@@ -43,7 +43,7 @@ void BitmapScroller::indexCollection() {
   verticalBands_.clear();
   horizontalBands_.clear();
   lastHit_ = previousHit_ = -1;
-  totalWidth_ = totalHeight_ = 0;
+  totalWidth_ = 0;
   int previousV = 0, previousH = 0;
   for (std::size_t i = 0; i < collection_.size(); ++i) {
     auto& row = clip(collection_[i]);
@@ -51,7 +51,6 @@ void BitmapScroller::indexCollection() {
                     collection_[i]->rowHeight() * row.scaleY()};
     rects_.push_back(r);
     totalWidth_ = std::max(totalWidth_, r.right());
-    totalHeight_ = std::max(totalHeight_, r.bottom());
     const int position = static_cast<int>(i) + 1;
     if (r.height > 0) addToBands(verticalBands_, static_cast<int>(std::floor(r.y / r.height)), position, previousV);
     if (r.width > 0) addToBands(horizontalBands_, static_cast<int>(std::floor(r.x / r.width)), position, previousH);

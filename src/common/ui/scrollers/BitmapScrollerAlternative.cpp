@@ -26,14 +26,13 @@ void BitmapScrollerAlternative::setBitmapCollection(Rows value, double horzSpace
   pitch_ = collection_.empty() ? 0 : collection_.front()->rowHeight();
   halfPoolHeight_ = pitch_ * halfPool();
   rects_.clear();
-  totalWidth_ = totalHeight_ = 0;
+  totalWidth_ = 0;
   for (std::size_t i = 0; i < collection_.size(); ++i) {
     auto& row = clip(collection_[i]);
     row.setY(-halfPoolHeight_ + std::floor(static_cast<double>(i) / col_) * pitch_);
     rt::Rectangle r{std::max(0.0, row.x()), row.y(), collection_[i]->rowWidth(), collection_[i]->rowHeight()};
     rects_.push_back(r);
     totalWidth_ = std::max(totalWidth_, r.right());
-    totalHeight_ = std::max(totalHeight_, r.bottom());
     row.setVisible(false);
   }
 }
@@ -103,27 +102,20 @@ int BitmapScrollerAlternative::calculateCollectionStartIndex(rt::Point p) {
 }
 
 void BitmapScrollerAlternative::rotatePool(bool endToFront) {
-  for (int n = 0; n < col_ && !collection_.empty(); ++n) {
+  const std::size_t n = collection_.size();
+  for (int k = 0; k < col_ && n > 0; ++k) {
+    // The moved row's box goes one pitch beyond the row that is now its neighbour.
     if (endToFront) {
-      auto row = collection_.back();
-      auto rect = rects_.back();
-      collection_.pop_back();
-      rects_.pop_back();
-      rect.y = rects_.empty() ? rect.y : rects_.front().y - pitch_;
-      collection_.insert(collection_.begin(), row);
-      rects_.insert(rects_.begin(), rect);
+      std::rotate(collection_.begin(), collection_.end() - 1, collection_.end());
+      std::rotate(rects_.begin(), rects_.end() - 1, rects_.end());
+      if (n > 1) rects_.front().y = rects_[1].y - pitch_;
     } else {
-      auto row = collection_.front();
-      auto rect = rects_.front();
-      collection_.erase(collection_.begin());
-      rects_.erase(rects_.begin());
-      rect.y = rects_.empty() ? rect.y : rects_.back().y + pitch_;
-      collection_.push_back(row);
-      rects_.push_back(rect);
+      std::rotate(collection_.begin(), collection_.begin() + 1, collection_.end());
+      std::rotate(rects_.begin(), rects_.begin() + 1, rects_.end());
+      if (n > 1) rects_.back().y = rects_[n - 2].y + pitch_;
     }
-    auto& moved = endToFront ? collection_.front() : collection_.back();
-    clip(moved).setY(endToFront ? rects_.front().y : rects_.back().y);
-    clip(moved).setVisible(false);
+    const std::size_t moved = endToFront ? 0 : n - 1;
+    placeRow(moved, rects_[moved].y);
   }
 }
 

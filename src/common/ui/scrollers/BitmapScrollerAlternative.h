@@ -30,7 +30,6 @@ class BitmapScrollerAlternative : public ScrollRenderer {
   void render() override;
   int calculateCollectionStartIndex(rt::Point sample) override;
 
-  double pitch() const { return pitch_; }
   const std::vector<std::shared_ptr<ScrollRow>>& shownRows() const { return shown_; }
 
  private:

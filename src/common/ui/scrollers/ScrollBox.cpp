@@ -27,17 +27,15 @@ ScrollBox::ScrollBox(ScrollRenderer::Rows bitmapsArr, int cols_, double width, d
   const int count = static_cast<int>(bitmapsArr.size());
   if (alt) {
     auto recycling = std::make_shared<BitmapScrollerAlternative>();
-    recycling->setWindowWidth(width_);
-    recycling->setWindowHeight(height_);
     recycling->setBitmapCollection(std::move(bitmapsArr), 0, 0, rows, count, cols);
     renderer_ = recycling;
   } else {
     auto plain = std::make_shared<BitmapScroller>();
-    plain->setWindowWidth(width_);
-    plain->setWindowHeight(height_);
     plain->setBitmapCollection(std::move(bitmapsArr), 0, 0);
     renderer_ = plain;
   }
+  renderer_->setWindowWidth(width_);
+  renderer_->setWindowHeight(height_);
   renderer_->setName("renderer");
   wrapper_->addChild(renderer_);
   addChild(wrapper_);
@@ -51,7 +49,6 @@ ScrollBox::ScrollBox(ScrollRenderer::Rows bitmapsArr, int cols_, double width, d
   addEventListener("addedToStage", [this](rt::Event&) {
     if (!frameStep_) frameStep_ = addEventListener("enterFrame", [this](rt::Event&) { frameStep(); });
     if (!releaseOver_) releaseOver_ = addEventListener(rt::MouseEvent::MOUSE_UP, [this](rt::Event&) { releaseOverList(); });
-    renderer_->invalidate(ScrollRenderer::NEWNUMBERS);
     refresh();
   });
   addEventListener("removedFromStage", [this](rt::Event&) {
@@ -80,15 +77,12 @@ void ScrollBox::overrideScollY(double sy) {
   longPressExpired();
   highlighted_.reset();
   renderer_->setScrollY(sy);
-  renderer_->invalidate(ScrollRenderer::INVALID_VISUALS);
-  renderer_->render();
+  redrawVisuals();
 }
 
 double ScrollBox::getMaxScroll() const { return renderer_->totalHeight() - renderer_->windowHeight(); }
 
-double ScrollBox::getScroll() const {
-  return std::max(0.0, std::min(renderer_->scrollY(), renderer_->totalHeight() - renderer_->windowHeight()));
-}
+double ScrollBox::getScroll() const { return std::max(0.0, std::min(renderer_->scrollY(), getMaxScroll())); }
 
 double ScrollBox::getTrueScroll() const { return renderer_->scrollY(); }
 
@@ -98,6 +92,11 @@ double ScrollBox::getSrollyOut() const {
   const double rest = renderer_->totalHeight() - pos;
   if (rest < renderer_->windowHeight()) return std::floor(renderer_->windowHeight() - rest);
   return 0;
+}
+
+void ScrollBox::redrawVisuals() {
+  renderer_->invalidate(ScrollRenderer::INVALID_VISUALS);
+  renderer_->render();
 }
 
 void ScrollBox::setHeight(double h) {
@@ -133,8 +132,7 @@ void ScrollBox::press() {
   if (hit < 0) return;
   pressTimer_->reset();
   pressTimer_->start();
-  renderer_->invalidate(ScrollRenderer::INVALID_VISUALS);
-  renderer_->render();
+  redrawVisuals();
   highlighted_ = rows()[hit];
 }
 
@@ -150,8 +148,7 @@ void ScrollBox::pressTimerExpired() {
   if (highlighted_) {
     highlighted_->unpressed();
     highlighted_.reset();
-    renderer_->invalidate(ScrollRenderer::INVALID_VISUALS);
-    renderer_->render();
+    redrawVisuals();
   }
 }
 
@@ -161,7 +158,7 @@ void ScrollBox::dragStep() {
   const rt::Point now = pointer();
   largestDistance_ = std::max(largestDistance_, std::abs(now.y - pressPoint_.y));
   double pos = renderer_->scrollY() - roundHalfUp(now.y - lastPointer_.y);
-  if (clamp_) pos = std::max(0.0, std::min(pos, renderer_->totalHeight() - renderer_->windowHeight()));
+  if (clamp_) pos = std::max(0.0, std::min(pos, getMaxScroll()));
   renderer_->setScrollY(pos);
   lastPointer_ = now;
   renderer_->render();
@@ -170,8 +167,7 @@ void ScrollBox::dragStep() {
 void ScrollBox::releaseOverList() {
   if (highlighted_) {
     highlighted_->unpressed();
-    renderer_->invalidate(ScrollRenderer::INVALID_VISUALS);
-    renderer_->render();
+    redrawVisuals();
   }
   pressTimer_->stop();
 }
@@ -212,8 +208,7 @@ void ScrollBox::tap() {
   } else {
     highlighted_.reset();
   }
-  renderer_->invalidate(ScrollRenderer::INVALID_VISUALS);
-  renderer_->render();
+  redrawVisuals();
 }
 
 void ScrollBox::longPressExpired() {

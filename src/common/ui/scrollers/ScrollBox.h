@@ -49,6 +49,8 @@ class ScrollBox : public rt::Sprite {
 
  private:
   rt::Point pointer() const;
+  // Redraws the rows' press looks now.
+  void redrawVisuals();
   void press();
   void pressTimerExpired();
   void dragStep();

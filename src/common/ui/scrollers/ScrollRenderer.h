@@ -43,7 +43,6 @@ class ScrollRenderer : public rt::Sprite {
   virtual int calculateCollectionStartIndex(rt::Point sample) = 0;
 
   Rows& collection() { return collection_; }
-  bool isInvalid() const { return invalid_; }
 
  protected:
   ScrollRenderer();
@@ -58,7 +57,7 @@ class ScrollRenderer : public rt::Sprite {
   rt::Rectangle window_;
   Rows collection_;
   std::vector<rt::Rectangle> rects_;
-  double totalWidth_ = 0, totalHeight_ = 0;
+  double totalWidth_ = 0;
   double horzSpace_ = 0, vertSpace_ = 0;
   bool invalid_ = false;
   Reasons reasons_;

@@ -7,7 +7,6 @@ namespace lexmoor {
 class ChallengeValueBlock : public TextBlock {
  public:
   ChallengeValueBlock() : TextBlock("ChallengeValueBlock") {}
-  void refresh() {}
 };
 
 }  // namespace lexmoor

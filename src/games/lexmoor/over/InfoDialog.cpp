@@ -24,7 +24,6 @@
 namespace lexmoor {
 namespace {
 using nlohmann::json;
-constexpr double kScale = TwoFrameDialogArt::kScale;
 const char* const kMark = "\u2584";  // between two challenges
 const char* const kNone = "\u00f6";   // no challenge
 
@@ -53,7 +52,12 @@ const json& InfoDialog::dialogTexts() {
   return table;
 }
 
-InfoDialog::InfoDialog(Lexmoor& controller, OverBlur& overlay) : controller_(controller), overlay_(overlay) {
+const json& InfoDialog::shownTexts() {
+  const json& all = dialogTexts();
+  return all.contains(Settings::chosenLanguage) ? all[Settings::chosenLanguage] : all["en"];
+}
+
+InfoDialog::InfoDialog(Lexmoor&, OverBlur& overlay) : overlay_(overlay) {
   setName("infoDialog");
   InfoElement::info = this;
   resetLists();
@@ -123,8 +127,7 @@ bool InfoDialog::readChallenges(const std::string& zero, const std::string& one,
 }
 
 void InfoDialog::setTexts() {
-  const std::string language = Settings::chosenLanguage;
-  const json& t = dialogTexts().contains(language) ? dialogTexts()[language] : dialogTexts()["en"];
+  const json& t = shownTexts();
   auto set = [&](const char* name, const std::string& text, double size, std::uint32_t color) {
     auto field = EditorArt::text(*art_->content(), name);
     if (!field) return;
@@ -136,7 +139,8 @@ void InfoDialog::setTexts() {
     field->setText(text);
   };
   set("title_txt", t[0].get<std::string>(), 33, 0xFFFFFF);
-  set("difficulty_txt", t[1].get<std::string>() + ": " + NewHighScore::difficultyName(language, indi), 29, 0x000000);
+  set("difficulty_txt", t[1].get<std::string>() + ": " + NewHighScore::difficultyName(Settings::chosenLanguage, indi),
+      29, 0x000000);
   Statistics::loadShared(std::to_string(indi));
   art_->redrawContent();
 }
@@ -149,9 +153,9 @@ void InfoDialog::showStatistics() {
 void InfoDialog::shown() {
   if (auto* s = stage()) s->setFocus(shared_from_this());
   indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, 2);
-  Statistics::loadShared(std::to_string(indi));
-  showStatistics();
+  // Setting the texts loads that difficulty's statistics and redraws the header.
   setTexts();
+  list_->refresh();
   Lexmoor::menuStatus = "info";
   AlphaFade::to(shared_from_this(), 1, 0.1);
 }
@@ -163,13 +167,7 @@ void InfoDialog::step(int by) {
 }
 
 void InfoDialog::close() {
-  std::weak_ptr<rt::DisplayObject> weak = shared_from_this();
-  AlphaFade::to(shared_from_this(), 0, 0.1, [this, weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    if (auto* p = parent()) p->removeChild(this);
-    dispatchEvent(INTERACTION);
-  });
+  AlphaFade::away(shared_from_this(), 0.1, [this] { dispatchEvent(INTERACTION); });
 }
 
 }  // namespace lexmoor

@@ -30,6 +30,8 @@ class InfoDialog : public rt::Sprite {
   ~InfoDialog() override;
 
   static const nlohmann::json& dialogTexts();  // [0] title, [1] difficulty label, [2] challenges heading
+  // The texts of the interface language, English when it has none.
+  static const nlohmann::json& shownTexts();
   // Asks the score server for the challenges of the player known to the social network; resets
   // them when none is known.
   void loadData();
@@ -51,7 +53,6 @@ class InfoDialog : public rt::Sprite {
   void step(int by);
   void close();
 
-  Lexmoor& controller_;
   OverBlur& overlay_;
   std::array<std::vector<std::string>, 3> lists_;
   std::unique_ptr<TwoFrameDialogArt> art_;

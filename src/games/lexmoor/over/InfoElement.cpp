@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "games/lexmoor/Settings.h"
+#include "games/lexmoor/over/ChallengeValueBlock.h"
 #include "games/lexmoor/over/InfoDialog.h"
 #include "games/lexmoor/statistics/StasiElement.h"
 #include "games/lexmoor/statistics/Statistics.h"
@@ -75,10 +75,7 @@ void InfoElement::setNewNumber(int, bool) {
   const auto figures = figureTexts();
   for (std::size_t i = 0; i < figures_.size(); ++i) figures_[i]->setValue(figures[i].first, figures[i].second);
 
-  const std::string language = Settings::chosenLanguage;
-  const json& own = InfoDialog::dialogTexts().contains(language) ? InfoDialog::dialogTexts()[language]
-                                                                  : InfoDialog::dialogTexts()["en"];
-  heading_->main_txt()->setText(textAt(own, 2));
+  heading_->main_txt()->setText(textAt(InfoDialog::shownTexts(), 2));
   const json& stats = Statistics::statDialogTexts;
   const std::size_t labels[] = {3, 4, 6};
   for (std::size_t i = 0; i < figures_.size(); ++i) figures_[i]->main_txt()->setText(textAt(stats, labels[i]));

@@ -4,7 +4,6 @@
 
 #include "common/ui/scrollers/ScrollRow.h"
 #include "games/lexmoor/over/InfoPart.h"
-#include "games/lexmoor/over/ChallengeValueBlock.h"
 #include "games/lexmoor/statistics/StasiDiaElement.h"
 #include "games/lexmoor/statistics/StasiPart.h"
 #include "runtime/display/BitmapData.h"

@@ -50,8 +50,7 @@ GeneralSelection::GeneralSelection(Lexmoor& sp, std::string menuStatus, std::vec
     : multiSelect(multi),
       multiSelectActiveIndex(std::move(multiIndex)),
       sp_(sp),
-      statusName_(std::move(menuStatus)),
-      labels_(std::move(labels)) {
+      statusName_(std::move(menuStatus)) {
   if (shared().pool.empty()) {
     auto first = std::make_shared<SettingsText>();
     shared().pool.push_back(first);
@@ -65,23 +64,22 @@ GeneralSelection::GeneralSelection(Lexmoor& sp, std::string menuStatus, std::vec
   setAlpha(0);
   previousStatus_ = Lexmoor::menuStatus;
   if (multiSelect && !multiSelectActiveIndex) multiSelectActiveIndex = std::make_shared<std::vector<bool>>();
-  if (multiSelect) multiSelectActiveIndex->resize(labels_.size(), false);
+  if (multiSelect) multiSelectActiveIndex->resize(labels.size(), false);
   addEventListener("addedToStage", [this](rt::Event&) { shown(); });
 
   auto art = rt::Symbols::create("GeneralSelection");
   cancel_ = EditorArt::placed<TimeOverPlayAgain>(*art, "cancel_mc");
   back_ = EditorArt::placed<BackButton>(*art, "back_mc");
-  prev_ = EditorArt::placed<PreNext>(*art, "prev_mc");
-  next_ = EditorArt::placed<PreNext>(*art, "next_mc");
+  // The previous and next buttons are labelled and taken off; they never show.
+  EditorArt::placed<PreNext>(*art, "prev_mc")->mytext(buttText2);
+  EditorArt::placed<PreNext>(*art, "next_mc")->mytext(buttText3);
   cancel_->mytext(buttonText);
-  prev_->mytext(buttText2);
-  next_->mytext(buttText3);
 
-  for (const auto& label : labels_) pages.push_back({label, false});
+  for (auto& label : labels) pages.push_back({std::move(label), false});
   auto titleField = EditorArt::text(*art, "title_txt");
   if (titleField) titleField->setText(title);
 
-  const auto hs = heights(rowHeight, static_cast<int>(labels_.size()), sp_.height(), isOkayButton);
+  const auto hs = heights(rowHeight, static_cast<int>(pages.size()), sp_.height(), isOkayButton);
   frameHeight_ = hs.frame;
   listHeight_ = hs.list;
   std::shared_ptr<rt::DisplayObject> frame;
@@ -101,12 +99,11 @@ GeneralSelection::GeneralSelection(Lexmoor& sp, std::string menuStatus, std::vec
   }
 
   setConfig(activeIndex, false, nullptr);
-  setConfig(activeIndex_, false, nullptr);
 
   ScrollRenderer::Rows rows(shared().pool.begin(), shared().pool.end());
   // The frame is as wide as the rows.
   list_ = std::make_shared<ScrollBox>(std::move(rows), 1, shared().pool.front()->rowWidth(), listHeight_, true,
-                                      static_cast<int>(labels_.size()));
+                                      static_cast<int>(pages.size()));
   list_->setName("list");
   shared().scrollBox = list_;
   back_->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { finish(Ending::Back); });
@@ -162,7 +159,7 @@ void GeneralSelection::shown() {
   list_->setHeight(listHeight_);
   list_->setX(kListX);
   list_->setY(listY_);
-  list_->setMaxRows(static_cast<int>(labels_.size()));
+  list_->setMaxRows(static_cast<int>(pages.size()));
   list_->refresh();
   if (list_->getMaxScroll() > 0) sp_.reduceAllExceptMeOnTop(shared_from_this());
   setConfig(activeIndex_, false, nullptr);
@@ -233,8 +230,6 @@ std::vector<int> GeneralSelection::statusMultiIndex() const {
 
 void GeneralSelection::dispose() {
   if (cancel_) cancel_->dispose();
-  for (auto& b : {prev_, next_})
-    if (b && b->parent() == this) b->dispose();
   if (back_) back_->dispose();
   if (frameData_) frameData_->dispose();
   removeChildren();

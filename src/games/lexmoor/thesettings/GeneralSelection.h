@@ -16,7 +16,6 @@ namespace lexmoor {
 
 class BackButton;
 class Lexmoor;
-class PreNext;
 class ScrollBox;
 class TimeOverPlayAgain;
 
@@ -49,8 +48,6 @@ class GeneralSelection : public rt::MovieClip, public SettingsTextOwner {
   std::vector<int> statusMultiIndex() const;
   double height() const { return frameHeight_; }
   double height2() const { return frameHeight_ * kScale; }
-  double listHeight() const { return listHeight_; }
-  double listY() const { return listY_; }
 
   const ChoiceEntry* entryAt(int index) const override;
   void setConfig(int i, bool done, SettingsText* row) override;
@@ -83,16 +80,13 @@ class GeneralSelection : public rt::MovieClip, public SettingsTextOwner {
   static Shared& shared();
 
   Lexmoor& sp_;
-  std::shared_ptr<const bool> spAlive_;
   std::string statusName_, previousStatus_;
-  std::vector<std::string> labels_;
   int activeIndex_ = -1;
   double frameHeight_ = 0, listHeight_ = 0, listY_ = 0;
   bool closing_ = false;
   std::shared_ptr<ScrollBox> list_;
   std::shared_ptr<TimeOverPlayAgain> cancel_;
   std::shared_ptr<BackButton> back_;
-  std::shared_ptr<PreNext> prev_, next_;
   std::shared_ptr<rt::BitmapData> frameData_;
   std::shared_ptr<rt::Bitmap> frameBitmap_;
 };

@@ -50,6 +50,23 @@ std::vector<std::string> strings(const json& array, std::size_t from = 0) {
   return out;
 }
 
+// The stored theme's place among the thirteen themes; 0 for anything else.
+int themeIndex() {
+  int index = 0;
+  for (int i = 0; i <= 12; ++i)
+    if (Settings::theme == std::to_string(i)) index = i;
+  return index;
+}
+
+// The subcategory ticks stored for the chosen top category; null when it has none.
+json* activeSubcategories() {
+  const auto at = Settings::assocVoc.find(Settings::vocabulary);
+  if (at == Settings::assocVoc.end() || at->second < 0 ||
+      at->second >= static_cast<int>(Settings::vocabularyActive.size()))
+    return nullptr;
+  return &Settings::vocabularyActive[at->second];
+}
+
 std::string fontStyle() {
   const std::string name = Settings::fontName();
   if (name == "FreeSans") return "sans";
@@ -209,12 +226,7 @@ void SettingsScreen::refreshLanguage() {
   setValue(language_, text(7) + (at >= 0 ? text(12, at) : ""));
 }
 
-void SettingsScreen::refreshTheme() {
-  int index = 0;
-  for (int i = 0; i <= 12; ++i)
-    if (Settings::theme == std::to_string(i)) index = i;
-  setValue(themes_, text(17) + text(19, index));
-}
+void SettingsScreen::refreshTheme() { setValue(themes_, text(17) + text(19, themeIndex())); }
 
 void SettingsScreen::refreshAudio() {
   const int effects = roundHalfUp(100 * std::sqrt(AudioDialog::getSoundVolume()));
@@ -240,13 +252,7 @@ void SettingsScreen::shown() {
 }
 
 void SettingsScreen::leave() {
-  std::weak_ptr<rt::DisplayObject> weak = owner_.shared_from_this();
-  AlphaFade::to(owner_.shared_from_this(), 0, 0.4, [weak, this] {
-    auto self = weak.lock();
-    if (!self) return;
-    if (auto* p = self->parent()) p->removeChild(self.get());
-    sp_.mainScreen();
-  });
+  AlphaFade::away(owner_.shared_from_this(), 0.4, [this] { sp_.mainScreen(); });
 }
 
 void SettingsScreen::removed() {
@@ -307,8 +313,6 @@ void SettingsScreen::dropChooser() {
   if (NewHighScore::astage) NewHighScore::astage->setFocus(owner_.shared_from_this());
 }
 
-void SettingsScreen::release() { dropChooser(); }
-
 void SettingsScreen::faderEnd() {
   auto& dimmer = Settings::fader;
   std::weak_ptr<rt::Sprite> weak = dimmer;
@@ -337,7 +341,7 @@ void SettingsScreen::difficultyDone() {
   endChain();
   if (chosen >= 0 && chosen <= 2) Settings::difficulty = std::to_string(chosen);
   refreshAddy();
-  release();
+  dropChooser();
 }
 
 // Interface language.
@@ -353,22 +357,19 @@ void SettingsScreen::languageDone() {
   if (chosen >= 0 && chosen < static_cast<int>(Settings::interfaceCodes().size()))
     Settings::chosenLanguage = Settings::interfaceCodes()[chosen];
   reinit(true);
-  release();
+  dropChooser();
   sp_.dispatchEvent(Settings::NEW_THEME);
   sp_.dispatchEvent(Settings::NEW_LANGUAGE);
 }
 
 // Theme, then font style, then highlighting.
 void SettingsScreen::openTheme() {
-  int index = 0;
-  for (int i = 0; i <= 12; ++i)
-    if (Settings::theme == std::to_string(i)) index = i;
-  open("themeSelection", strings(texts()[19]), index, text(18), text(2, 3), &SettingsScreen::themeDone, true);
+  open("themeSelection", strings(texts()[19]), themeIndex(), text(18), text(2, 3), &SettingsScreen::themeDone, true);
 }
 
 void SettingsScreen::themeDone() {
   pendingTheme_ = std::max(0, chooser_->statusIndex());
-  release();
+  dropChooser();
   const std::string style = fontStyle();
   int at = 0;
   for (int i = 0; i < 4; ++i)
@@ -379,7 +380,7 @@ void SettingsScreen::themeDone() {
 
 void SettingsScreen::fontStyleDone() {
   pendingFont_ = chooser_->statusIndex();
-  release();
+  dropChooser();
   open("themeSelection3", strings(texts()[21], 1), Settings::isColorful() ? 1 : 0, text(21, 0), text(2, 3),
        &SettingsScreen::highlightingDone, false);
 }
@@ -390,7 +391,7 @@ void SettingsScreen::highlightingDone() {
   const std::string highlighting = chosen == 1 ? "colorful" : "monochrome";
   const std::string style = pendingFont_ >= 0 && pendingFont_ < 4 ? kFontStyles[pendingFont_] : "default";
   owner_.setFontSelect(style, highlighting);
-  release();
+  dropChooser();
   Settings::theme = std::to_string(pendingTheme_);
   Lexmoor::menuStatus = "settingsScreen";
   owner_.activateTheme();
@@ -412,7 +413,7 @@ void SettingsScreen::openWordList() {
 void SettingsScreen::wordListDone() {
   const int chosen = chooser_->statusIndex();
   previousCode_ = Settings::getChosenLang();
-  release();
+  dropChooser();
   if (chosen >= 0 && chosen < static_cast<int>(wordListNames().size()))
     owner_.chooseWordList(wordListNames()[chosen].second);
   else
@@ -439,17 +440,13 @@ void SettingsScreen::topCategoryDone() {
   previousTop_ = Settings::vocabulary;
   if (chosen >= 0 && chosen < static_cast<int>(topNames_.size())) Settings::vocabulary = topNames_[chosen];
   const auto* subs = LexmoorMain::voc ? LexmoorMain::voc->getSubcategories(Settings::vocabulary) : nullptr;
-  release();
+  dropChooser();
   if (!subs || subs->size() <= 1) {
     refreshAddyVocab();
     return;
   }
-  const auto at = Settings::assocVoc.find(Settings::vocabulary);
-  const json entry = at != Settings::assocVoc.end() && at->second >= 0 &&
-                             at->second < static_cast<int>(Settings::vocabularyActive.size())
-                         ? Settings::vocabularyActive[at->second]
-                         : json::array();
-  auto ticks = std::make_shared<std::vector<bool>>(tickedSubcategories(*subs, entry));
+  const json* entry = activeSubcategories();
+  auto ticks = std::make_shared<std::vector<bool>>(tickedSubcategories(*subs, entry ? *entry : json::array()));
   open("subcategorySelection", *subs, -1, Settings::vocabulary, text(2, 3), &SettingsScreen::subcategoriesDone, true,
        0.7, true, ticks);
   onNone_ = &SettingsScreen::subcategoriesBack;
@@ -463,11 +460,8 @@ void SettingsScreen::subcategoriesBack() {
 void SettingsScreen::subcategoriesDone() {
   const auto ticked = chooser_->statusMulti();
   endChain();
-  const auto at = Settings::assocVoc.find(Settings::vocabulary);
-  if (at != Settings::assocVoc.end() && at->second >= 0 &&
-      at->second < static_cast<int>(Settings::vocabularyActive.size()))
-    Settings::vocabularyActive[at->second] = json(ticked);
-  release();
+  if (json* entry = activeSubcategories()) *entry = json(ticked);
+  dropChooser();
   refreshAddyVocab();
 }
 

@@ -69,7 +69,6 @@ class SettingsScreen {
             const std::string& button, Handler done, bool raiseDimmer, double dimTo = 0.9, bool multi = false,
             std::shared_ptr<std::vector<bool>> ticks = nullptr);
   void bringDimmer(double to);
-  void release();
   void endChain();
   void dropChooser();
   void openDifficulty();
