@@ -25,11 +25,6 @@ namespace lexmoor {
 
 namespace {
 
-const nlohmann::json& textsOf(const std::string& language) {
-  const auto& table = NewHighScore::dialogTexts;
-  return table.contains(language) ? table[language] : table["en"];
-}
-
 std::string stringField(const nlohmann::json& record, const char* name) {
   if (!record.is_object() || !record.contains(name)) return {};
   const auto& v = record[name];
@@ -46,11 +41,9 @@ nlohmann::json recordsOf(const nlohmann::json& answer) {
   return nlohmann::json::array();
 }
 
-}  // namespace
-
-namespace {
 constexpr double kDrawScale = 1.5;
-}
+
+}  // namespace
 
 FacebookScreen::FacebookScreen(bool old) : old_(old), art_(rt::Symbols::create("FacebookScreen")) {
   loadProfile();
@@ -130,14 +123,14 @@ void FacebookScreen::init(double width, double height, TournamentOwner* owner) {
 }
 
 std::string FacebookScreen::text(int entry, int index) {
-  const auto& texts = textsOf(Settings::chosenLanguage);
+  const auto& texts = NewHighScore::textsFor(Settings::chosenLanguage);
   const auto& e = texts.at(entry);
   return index < 0 ? e.get<std::string>() : e.at(index).get<std::string>();
 }
 
 std::string FacebookScreen::countdownText(int minutesLeft, const std::string& language) {
   if (minutesLeft <= -1) return "-";
-  const auto& words = textsOf(language)[6];
+  const auto& words = NewHighScore::textsFor(language)[6];
   const int dayMinutes = 24 * 60;
   const int days = minutesLeft / dayMinutes;
   const int minutes = minutesLeft - days * dayMinutes;

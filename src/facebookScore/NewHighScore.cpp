@@ -67,9 +67,13 @@ const nlohmann::json NewHighScore::dialogTexts = {
       {"Необходимые разрешения не предоставлены", "Facebook не подключен", "Загрузка данных"}}},
 };
 
+const nlohmann::json& NewHighScore::textsFor(const std::string& language) {
+  return dialogTexts.contains(language) ? dialogTexts[language] : dialogTexts["en"];
+}
+
 std::string NewHighScore::difficultyName(const std::string& language, int difficulty) {
-  const auto& texts = dialogTexts.contains(language) ? dialogTexts[language] : dialogTexts["en"];
-  return difficulty >= 0 && difficulty < difficulties ? texts[5][difficulty].get<std::string>() : std::string();
+  return difficulty >= 0 && difficulty < difficulties ? textsFor(language)[5][difficulty].get<std::string>()
+                                                      : std::string();
 }
 
 NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {

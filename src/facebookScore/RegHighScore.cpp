@@ -335,9 +335,7 @@ json RegHighScore::myLastHighscore() const {
 void RegHighScore::refreshLanguage(rt::Event*) {
   auto content = owner_.content;
   if (!content) return;
-  const auto& texts = NewHighScore::dialogTexts.contains(Settings::chosenLanguage)
-                          ? NewHighScore::dialogTexts[Settings::chosenLanguage]
-                          : NewHighScore::dialogTexts["en"];
+  const auto& texts = NewHighScore::textsFor(Settings::chosenLanguage);
   // The header clip is shared by the three pages: every text is set before each drawing.
   const std::pair<const char*, json> fields[] = {{"title_txt", texts[0]},     {"spieler_txt", texts[2][0]},
                                                  {"score_txt", texts[2][1]},  {"zeit_txt", texts[2][2]},
