@@ -1,13 +1,14 @@
 #include "facebookScore/FacebookElement.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 
 #include "common/ui/EditorArt.h"
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/SoundObject.h"
 #include "facebookScore/FacebookScreen.h"
 #include "facebookScore/FacebookScrollScreen.h"
+#include "facebookScore/FiniteNumber.h"
 #include "facebookScore/LoadAvatar.h"
 #include "facebookScore/NewHighScore.h"
 #include "runtime/art/Symbols.h"
@@ -68,10 +69,7 @@ FacebookElement::~FacebookElement() {
 }
 
 std::string FacebookElement::shownScore(const std::string& rawScore) {
-  char* end = nullptr;
-  double v = std::strtod(rawScore.c_str(), &end);
-  if (rawScore.empty() || end != rawScore.c_str() + rawScore.size() || !std::isfinite(v)) v = 0;
-  double shown = std::floor(v / 50 + 0.5);
+  const double shown = std::floor(finiteNumberOf(rawScore).value_or(0) / 50 + 0.5);
   if (shown == 0) return "-";
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.0f", shown);

@@ -1,10 +1,10 @@
 #include "facebookScore/FacebookScreen.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "common/ui/EditorArt.h"
 #include "facebookScore/FacebookScrollScreen.h"
+#include "facebookScore/FiniteNumber.h"
 #include "facebookScore/NewHighScore.h"
 #include "facebookScore/TournamentOwner.h"
 #include "games/lexmoor/RequestEncoding.h"
@@ -59,12 +59,9 @@ FacebookScreen::FacebookScreen(bool old) : old_(old), art_(rt::Symbols::create("
     auto vars = rt::URLVariables::parse(timeRequest_.data());
     auto remaining = vars ? vars->get("remaining") : std::nullopt;
     if (!remaining) return;
-    char* end = nullptr;
-    double ms = std::strtod(remaining->c_str(), &end);
-    if (remaining->empty() || end != remaining->c_str() + remaining->size() || !std::isfinite(ms) || ms < 0 ||
-        ms > 1e12)
-      return;
-    timeLeft = static_cast<int>(std::floor(ms / 60000));
+    const auto ms = finiteNumberOf(*remaining);
+    if (!ms || *ms < 0 || *ms > 1e12) return;
+    timeLeft = static_cast<int>(std::floor(*ms / 60000));
     redraw();
   });
   for (const char* type : {rt::URLLoader::IO_ERROR, rt::URLLoader::SECURITY_ERROR})

@@ -2,11 +2,12 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 
 #include "common/ui/scrollers/ScrollBox.h"
 #include "facebookScore/FacebookElement.h"
 #include "facebookScore/FacebookScreen.h"
+#include "facebookScore/FiniteNumber.h"
+#include "facebookScore/HiscoreLine.h"
 #include "facebookScore/LoadAvatar.h"
 #include "facebookScore/NewHighScore.h"
 #include "facebookScore/TournamentOwner.h"
@@ -25,14 +26,6 @@ namespace {
 
 // What a last-week answer without addy is remembered by.
 constexpr const char* kNoAddy = "null";
-
-double numberOf(const std::string& text) {
-  if (text.empty()) return 0;
-  char* end = nullptr;
-  double v = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(v)) return 0;
-  return v;
-}
 
 std::string textAt(const nlohmann::json& array, std::size_t i) {
   if (!array.is_array() || array.size() <= i || !array[i].is_string()) return {};
@@ -226,18 +219,14 @@ void FacebookScrollScreen::failRead() {
 }
 
 std::string FacebookScrollScreen::timeText(const std::string& seconds) {
-  char* end = nullptr;
-  double t = std::strtod(seconds.c_str(), &end);
-  if (seconds.empty() || end != seconds.c_str() + seconds.size() || !std::isfinite(t)) return "-";
-  if (t >= 1000) t = std::floor(t + 0.5);
-  return rt::shortestDecimal(t) + "s";
+  return finiteNumberOf(seconds) ? HiscoreLine::shownTime(seconds) : "-";
 }
 
 void FacebookScrollScreen::sortEntries(std::vector<Entry>& entries) {
   for (std::size_t p = 0; p + 1 < entries.size(); ++p) {
     std::size_t best = p;
     for (std::size_t i = p + 1; i < entries.size(); ++i)
-      if (numberOf(entries[i].score) > numberOf(entries[best].score)) best = i;
+      if (finiteNumberOf(entries[i].score).value_or(0) > finiteNumberOf(entries[best].score).value_or(0)) best = i;
     std::swap(entries[p], entries[best]);
   }
 }

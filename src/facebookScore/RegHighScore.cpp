@@ -10,6 +10,7 @@
 #include "common/ui/EditorArt.h"
 #include "common/ui/scrollers/ScrollBox.h"
 #include "facebookScore/FacebookScreen.h"
+#include "facebookScore/FiniteNumber.h"
 #include "facebookScore/HiscoreElement.h"
 #include "facebookScore/HiscoreElementMarked.h"
 #include "facebookScore/NewHighScore.h"
@@ -151,12 +152,9 @@ RegHighScore::ListAnswer RegHighScore::parseList(const rt::URLVariables& vars, c
     answer.entries.push_back(std::move(entry));
   }
   answer.position = std::nan("");
-  if (auto position = vars.get("position")) {
-    char* end = nullptr;
-    const double p = std::strtod(position->c_str(), &end);
-    // "inf" is no place: the rounding of places would never end on it.
-    if (!position->empty() && end == position->c_str() + position->size() && std::isfinite(p)) answer.position = p;
-  }
+  // "inf" is no place: the rounding of places would never end on it.
+  if (auto position = vars.get("position"))
+    if (auto p = finiteNumberOf(*position)) answer.position = *p;
   return answer;
 }
 
