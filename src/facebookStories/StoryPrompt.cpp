@@ -6,6 +6,7 @@
 #include "common/ui/EditorArt.h"
 #include "common/ui/buttons/SubmitButton.h"
 #include "common/ui/buttons/TapButton.h"
+#include "facebookScore/RegHighScore.h"
 #include "facebookScore/SocialLogin.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/Settings.h"
@@ -105,11 +106,8 @@ void StoryPrompt::dispose() {
 }
 
 double ScoreStory::getPlace(double place) {
-  if (!std::isfinite(place) || place < 0) place = 0;
-  int k = 1;
-  for (double v = place; v > 1000; v /= 10) ++k;
-  const double unit = std::pow(10.0, k);
-  return std::ceil((place + 1) / unit) * unit;
+  // The pages' rounding, which decided that the prompt opens; no place counts as the first.
+  return RegHighScore::roundedPlace(std::isfinite(place) && place >= 0 ? place : 0);
 }
 
 std::string ScoreStory::makeMoneyString(double n) {
