@@ -111,6 +111,16 @@ std::optional<json> RegHighScore::writtenEntry(const rt::URLVariables& answer) {
   return json::array({*name, std::isfinite(s) ? s : 0.0, *time, -1, SmaatoProvider::countryCode.value_or("non")});
 }
 
+bool RegHighScore::takeWriteAnswer(const rt::URLVariables& answer, const json& entry, std::vector<json>& pending,
+                                   json& own) {
+  if (answer.has("ipError")) {
+    pending.push_back(entry);
+    return false;
+  }
+  if (auto written = writtenEntry(answer)) own = *written;
+  return true;
+}
+
 std::optional<std::string> RegHighScore::identifierOf(const std::string& code) {
   const auto first = code.find('o');
   if (first == std::string::npos) return std::nullopt;
@@ -397,20 +407,6 @@ void RegHighScore::clearData() {
 
 // ---- the score server ----
 
-std::shared_ptr<ScoreServerRequest> RegHighScore::request(const char* path, const std::string& text, bool write) {
-  const auto key = std::string(path) == "check?"  ? RequestEncoding::key_check()
-                   : write                       ? RequestEncoding::key_write()
-                                                 : RequestEncoding::key_getScores();
-  auto r = std::make_shared<ScoreServerRequest>(path, text, key);
-  requests_.push_back(r);
-  return r;
-}
-
-void RegHighScore::finished(const ScoreServerRequest* done) {
-  // The request is still dispatching: it is let go on the next frame.
-  done_.push_back(done);
-}
-
 void RegHighScore::loadDayLeaders() {
   retry_->stop();
   if (!tt || tt->empty()) {
@@ -421,21 +417,17 @@ void RegHighScore::loadDayLeaders() {
 }
 
 void RegHighScore::sendHandshake() {
-  auto r = request("check?", handshakeText(), false);
+  auto r = ScoreRequests::make("check?", handshakeText());
   const ScoreServerRequest* raw = r.get();
-  r->onOutcome(
-      [this, raw] {
-        finished(raw);
-        if (!takeHandshake(raw->answer(), tt, ip, lastDD)) {
-          rt::trace("score server: a handshake answer without an identifier");
-          handshakeFailed();
-          return;
-        }
-        sendList();
-      },
-      [this, raw] { finished(raw); },
-      [this, raw] { finished(raw); });
-  r->send();
+  r->addEventListener(ScoreServerRequest::COMPLETE, [this, raw](rt::Event&) {
+    if (!takeHandshake(raw->answer(), tt, ip, lastDD)) {
+      rt::trace("score server: a handshake answer without an identifier");
+      handshakeFailed();
+      return;
+    }
+    sendList();
+  });
+  requests_.send(r);
 }
 
 void RegHighScore::handshakeFailed() { scheduleRetry(failures_, *retry_); }
@@ -450,16 +442,10 @@ void RegHighScore::sendList() {
   std::vector<json> waiting;
   waiting.swap(pending_);
   for (const auto& entry : waiting) sendWrite(entry);
-  auto r = request("readscoreNew?", listText(*ip, *tt, objname, lastHighscore), false);
+  auto r = ScoreRequests::make("readscoreNew?", listText(*ip, *tt, objname, lastHighscore));
   const ScoreServerRequest* raw = r.get();
-  r->onOutcome(
-      [this, raw] {
-        finished(raw);
-        answeredList(raw->answer());
-      },
-      [this, raw] { finished(raw); },
-      [this, raw] { finished(raw); });
-  r->send();
+  r->addEventListener(ScoreServerRequest::COMPLETE, [this, raw](rt::Event&) { answeredList(raw->answer()); });
+  requests_.send(r);
 }
 
 void RegHighScore::answeredList(const rt::URLVariables& vars) {
@@ -480,24 +466,16 @@ void RegHighScore::answeredList(const rt::URLVariables& vars) {
 
 void RegHighScore::sendWrite(const json& entry) {
   if (!ip || !tt) return;
-  auto r = request("writeresults?", writeText(*ip, *tt, objname, entry), true);
+  auto r = ScoreRequests::make("writeresults?", writeText(*ip, *tt, objname, entry));
   const ScoreServerRequest* raw = r.get();
-  r->onOutcome(
-      [this, raw, entry] {
-        finished(raw);
-        const auto& vars = raw->answer();
-        if (vars.has("ipError")) {
-          // Refused for the handshake, not for the score: it goes again with the next one.
-          pending_.push_back(entry);
-          loseHandshake();
-          return;
-        }
-        if (auto written = writtenEntry(vars)) lastHighscore = *written;
-        loadDayLeaders();
-      },
-      [this, raw] { finished(raw); },
-      [this, raw] { finished(raw); });
-  r->send();
+  r->addEventListener(ScoreServerRequest::COMPLETE, [this, raw, entry](rt::Event&) {
+    if (takeWriteAnswer(raw->answer(), entry, pending_, lastHighscore)) {
+      loadDayLeaders();
+    } else {
+      loseHandshake();
+    }
+  });
+  requests_.send(r);
   addedIt = true;
 }
 
@@ -567,13 +545,6 @@ void RegHighScore::showOnline(rt::Event*) { showLocal(); }
 void RegHighScore::checkBanner() { banner_->setLastHighscore(myLastHighscore()); }
 
 void RegHighScore::followBanner() {
-  // Requests that have answered are let go here, outside their own dispatch.
-  if (!done_.empty()) {
-    std::erase_if(requests_, [this](const std::shared_ptr<ScoreServerRequest>& r) {
-      return std::find(done_.begin(), done_.end(), r.get()) != done_.end();
-    });
-    done_.clear();
-  }
   if (!stage() || !scrollBox || scrollBox->parent() != this) return;
   const double top = scrollBox->y(), bottom = top + scrollBox->height(), h = banner_->height();
   if (bannerCorr_) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "facebookScore/ScoreRequests.h"
 #include "runtime/display/Sprite.h"
 
 namespace rt {
@@ -107,6 +108,10 @@ class RegHighScore : public rt::Sprite {
                                const nlohmann::json& entry);
   // The own entry as a write's answer names it, [name, score, time, -1, country]; none without all three.
   static std::optional<nlohmann::json> writtenEntry(const rt::URLVariables& answer);
+  // Takes a write's answer into the own entry; false when it was refused for the handshake, not
+  // for the score, and the entry waits in pending for the next one.
+  static bool takeWriteAnswer(const rt::URLVariables& answer, const nlohmann::json& entry,
+                              std::vector<nlohmann::json>& pending, nlohmann::json& own);
   // A header clip drawn into a bitmap of its own at 1.5 times its size with a margin of 10,
   // shown scaled back in the clip's place; drawHeaderInto draws it afresh.
   static std::shared_ptr<rt::Bitmap> headerBitmap(const rt::DisplayObject& clip, std::shared_ptr<rt::BitmapData>& pixels);
@@ -141,7 +146,7 @@ class RegHighScore : public rt::Sprite {
   const std::shared_ptr<HiscoreElementMarked>& banner() const { return banner_; }
   std::size_t pendingScores() const { return pending_.size(); }
   // Requests sent and not yet answered.
-  std::size_t requestsInFlight() const { return requests_.size() - done_.size(); }
+  std::size_t requestsInFlight() const { return requests_.inFlight(); }
 
  private:
   void sendHandshake();
@@ -156,8 +161,6 @@ class RegHighScore : public rt::Sprite {
   void bannerToBottomEdge();
   void followBanner();
   void drawHeader();
-  std::shared_ptr<ScoreServerRequest> request(const char* path, const std::string& text, bool write);
-  void finished(const ScoreServerRequest* done);
 
   Lexmoor& sp_;
   NewHighScore& owner_;
@@ -167,8 +170,7 @@ class RegHighScore : public rt::Sprite {
   std::shared_ptr<rt::Bitmap> header_;
   std::shared_ptr<HiscoreElementMarked> banner_;
   HiscoreElement* bannerCorr_ = nullptr;
-  std::vector<std::shared_ptr<ScoreServerRequest>> requests_;
-  std::vector<const ScoreServerRequest*> done_;
+  ScoreRequests requests_;
   rt::ListenerId frameListener_ = 0;
   std::uint64_t generation_ = 0;
   std::vector<nlohmann::json> pending_;  // scores still to write once a handshake holds
