@@ -52,8 +52,6 @@ std::string plainOrEscaped(const std::string& text) {
 
 std::string language() { return MyAD::languageCode().value_or("none"); }
 
-}  // namespace
-
 struct SharedList {
   std::shared_ptr<ScrollBox> widget;
   std::vector<std::shared_ptr<FacebookElement>> rows;
@@ -62,6 +60,8 @@ SharedList& shared() {
   static SharedList list;
   return list;
 }
+
+}  // namespace
 
 struct FacebookScrollScreen::Write {
   ScoreServerRequest request;

@@ -91,7 +91,6 @@ HighScore::HighScore(Lexmoor& sp, const std::string& difficultyName) : sp_(sp) {
   }
   // Everything but the content, buttons, banner and flags becomes one background picture.
   auto holder = std::make_shared<rt::Sprite>();
-  std::vector<std::shared_ptr<rt::DisplayObject>> live;
   for (int i = numChildren() - 1; i >= 0; --i) {
     auto child = getChildAt(i);
     const bool keep = child == content_ || child == localButton || child == onlineButton || child == backButton ||
@@ -206,18 +205,6 @@ void HighScore::showOnline() {
   if (onlineButton) onlineButton->deactivate();
   if (localButton) localButton->activate();
   fillLines();
-}
-
-void HighScore::clear() {
-  if (!content_) return;
-  for (int i = 1;; ++i) {
-    auto name = EditorArt::text(*content_, "p" + std::to_string(i) + "_txt");
-    if (!name) break;
-    name->setText("");
-    for (const char* prefix : {"s", "sp"})
-      if (auto f = EditorArt::text(*content_, prefix + std::to_string(i) + "_txt")) f->setText("");
-  }
-  drawContent();
 }
 
 void HighScore::fillLines() {

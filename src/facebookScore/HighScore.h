@@ -43,7 +43,6 @@ class HighScore : public rt::MovieClip {
 
   void add(const std::string& name, double score, double path, double time);
   void close();
-  void clear();
   void clearData();
   void dispose();
   void loadDayLeaders();

@@ -210,7 +210,7 @@ RegHighScore::RegHighScore(Lexmoor& sp, const std::string& difficultyName, NewHi
     header_ = headerBitmap(*owner_.content, headerPixels_);
     addChild(header_);
   }
-  sp_.addEventListener(Settings::NEW_LANGUAGE, [this](rt::Event& e) { refreshLanguage(&e); });
+  sp_.addEventListener(Settings::NEW_LANGUAGE, [this](rt::Event&) { refreshLanguage(); });
   indi = difficultyName == "Normal" ? 1 : difficultyName == "Hard" ? 2 : 0;
   objname = std::string(kEdition) + difficultyName;
   list = loadList(objname + "v2");
@@ -340,7 +340,7 @@ json RegHighScore::myLastHighscore() const {
   return p >= 0 ? own : json();
 }
 
-void RegHighScore::refreshLanguage(rt::Event*) {
+void RegHighScore::refreshLanguage() {
   auto content = owner_.content;
   if (!content) return;
   const auto& texts = NewHighScore::textsFor(Settings::chosenLanguage);
@@ -534,13 +534,13 @@ void RegHighScore::fill() {
   scrollBox->refresh();
 }
 
-void RegHighScore::showLocal(rt::Event*) {
+void RegHighScore::showLocal() {
   bannerCorr_ = nullptr;
   bannerToBottomEdge();
   fill();
 }
 
-void RegHighScore::showOnline(rt::Event*) { showLocal(); }
+void RegHighScore::showOnline() { showLocal(); }
 
 void RegHighScore::checkBanner() { banner_->setLastHighscore(myLastHighscore()); }
 

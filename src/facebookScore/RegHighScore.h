@@ -124,16 +124,15 @@ class RegHighScore : public rt::Sprite {
 
   void loadDayLeaders();
   void add(const std::string& name, double score, double path, double time);
-  void showLocal(rt::Event* event = nullptr);
-  void showOnline(rt::Event* event = nullptr);
+  void showLocal();
+  void showOnline();
   void checkBanner();
-  void refreshLanguage(rt::Event* event = nullptr);
+  void refreshLanguage();
   void setBannerCorr(HiscoreElement* row) { bannerCorr_ = row; }
   HiscoreElement* getBannerCorr() const { return bannerCorr_; }
   const nlohmann::json& myList() const;
   nlohmann::json myLastHighscore() const;
   void clearData();
-  void dispose() {}
 
   int indi = 0;
   std::string objname;
