@@ -47,7 +47,11 @@ const std::vector<std::string>& textsOf(const StoryPrompt::Texts& table) {
 
 StoryPrompt::StoryPrompt(Lexmoor& sp, const char* symbol, const Texts& texts, double myTop, std::string shownNumber,
                          std::string status, double buttonGap)
-    : FlattenedDialog(sp, artFor(symbol), layoutOf(*artFor(symbol))), myTop_(myTop), status_(std::move(status)) {
+    : StoryPrompt(sp, artFor(symbol), texts, myTop, std::move(shownNumber), std::move(status), buttonGap) {}
+
+StoryPrompt::StoryPrompt(Lexmoor& sp, const std::shared_ptr<rt::MovieClip>& built, const Texts& texts, double myTop,
+                         std::string shownNumber, std::string status, double buttonGap)
+    : FlattenedDialog(sp, built, layoutOf(*built)), myTop_(myTop), status_(std::move(status)) {
   std::string chosen = Settings::chosenLanguage;
   window_ = EditorArt::clip(*art(), chosen + "_mc");
   if (!window_) window_ = EditorArt::clip(*art(), "en_mc");
