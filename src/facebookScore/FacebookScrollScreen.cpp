@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "charts/DataSequence.h"
 #include "common/ui/scrollers/ScrollBox.h"
 #include "facebookScore/FacebookElement.h"
 #include "facebookScore/FacebookScreen.h"
@@ -223,12 +224,7 @@ std::string FacebookScrollScreen::timeText(const std::string& seconds) {
 }
 
 void FacebookScrollScreen::sortEntries(std::vector<Entry>& entries) {
-  for (std::size_t p = 0; p + 1 < entries.size(); ++p) {
-    std::size_t best = p;
-    for (std::size_t i = p + 1; i < entries.size(); ++i)
-      if (finiteNumberOf(entries[i].score).value_or(0) > finiteNumberOf(entries[best].score).value_or(0)) best = i;
-    std::swap(entries[p], entries[best]);
-  }
+  selectionSort(entries, [](const Entry& e) { return -finiteNumberOf(e.score).value_or(0); });
 }
 
 std::optional<int> FacebookScrollScreen::podiumPlace(const std::vector<Entry>& sorted, const std::string& ownId) {

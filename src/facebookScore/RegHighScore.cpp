@@ -7,6 +7,7 @@
 #include <random>
 
 #include "ads/SmaatoProvider.h"
+#include "charts/DataSequence.h"
 #include "common/ui/EditorArt.h"
 #include "common/ui/scrollers/ScrollBox.h"
 #include "facebookScore/FacebookScreen.h"
@@ -47,12 +48,7 @@ double scoreOf(const json& e) { return e.is_array() && e.size() > 1 && e[1].is_n
 std::vector<std::size_t> sortOrder(const json& list) {
   std::vector<std::size_t> order(list.size());
   std::iota(order.begin(), order.end(), 0);
-  for (std::size_t j = 0; j + 1 < order.size(); ++j) {
-    std::size_t best = j;
-    for (std::size_t k = j + 1; k < order.size(); ++k)
-      if (scoreOf(list[order[k]]) > scoreOf(list[order[best]])) best = k;
-    std::swap(order[j], order[best]);
-  }
+  selectionSort(order, [&list](std::size_t i) { return -scoreOf(list[i]); });
   return order;
 }
 
