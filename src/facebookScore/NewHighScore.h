@@ -91,6 +91,7 @@ class NewHighScore : public rt::MovieClip {
   void showme();
   void hideme();
   void afterDifficultyChange();
+  void step(int by);
   void putOnTop(const std::shared_ptr<rt::DisplayObject>& child);
   void flattenArt();
   void takeAllPagesOff();
