@@ -61,8 +61,6 @@ void HighScore::resetRun() {
   failures_ = 0;
 }
 
-int HighScore::lines() const { return LexmoorMain::isIPHONE5 ? 13 : 11; }
-
 HighScore::HighScore(Lexmoor& sp, const std::string& difficultyName) : sp_(sp) {
   setName("singleHighScore");
   auto art = rt::Symbols::create("HighScore");
@@ -117,7 +115,7 @@ HighScore::HighScore(Lexmoor& sp, const std::string& difficultyName) : sp_(sp) {
   }
 
   const auto& t = texts.contains(Settings::chosenLanguage) ? texts[Settings::chosenLanguage] : texts["en"];
-  indi = difficultyName == "Normal" ? 1 : difficultyName == "Hard" ? 2 : 0;
+  indi = RegHighScore::difficultyIndex(difficultyName);
   if (content_) {
     const std::pair<const char*, json> fields[] = {{"title_txt", t[0]},    {"spieler_txt", t[1][0]},
                                                    {"score_txt", t[1][1]}, {"zeit_txt", t[1][2]},
@@ -220,7 +218,7 @@ void HighScore::fillLines() {
     drawContent();
     return;
   }
-  const int m = lines();
+  const int m = RegHighScore::firstScreenRows();
   if (auto last = EditorArt::text(*content_, "last_txt")) last->setText(std::to_string(m));
   const double p = online && lastHighscore.is_array() && lastHighscore.size() >= 4 && lastHighscore[3].is_number()
                        ? lastHighscore[3].get<double>()

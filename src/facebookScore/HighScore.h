@@ -55,7 +55,6 @@ class HighScore : public rt::MovieClip {
   nlohmann::json onlineList;
   nlohmann::json lastHighscore;
   bool online = false;
-  int lines() const;
   std::shared_ptr<SubmitButton> localButton, onlineButton;
   std::shared_ptr<BackButton> backButton;
   std::shared_ptr<rt::DisplayObject> banner;

@@ -51,8 +51,6 @@ std::vector<std::size_t> sortOrder(const json& list) {
   selectionSort(order, [&list](std::size_t i) { return -scoreOf(list[i]); });
   return order;
 }
-
-int firstScreenRows() { return LexmoorMain::isIPHONE5 ? 13 : 11; }
 }  // namespace
 
 // ---- what the requests and the lists rest on ----
@@ -187,6 +185,12 @@ double RegHighScore::retryDelayMs(int failures) {
   return std::min(kLongestRetryMs, kFirstRetryMs * std::pow(2.0, std::max(0, failures - 1)));
 }
 
+int RegHighScore::firstScreenRows() { return LexmoorMain::isIPHONE5 ? 13 : 11; }
+
+int RegHighScore::difficultyIndex(const std::string& difficultyName) {
+  return difficultyName == "Normal" ? 1 : difficultyName == "Hard" ? 2 : 0;
+}
+
 void RegHighScore::resetRun() {
   ip.reset();
   tt.reset();
@@ -207,7 +211,7 @@ RegHighScore::RegHighScore(Lexmoor& sp, const std::string& difficultyName, NewHi
     addChild(header_);
   }
   sp_.addEventListener(Settings::NEW_LANGUAGE, [this](rt::Event&) { refreshLanguage(); });
-  indi = difficultyName == "Normal" ? 1 : difficultyName == "Hard" ? 2 : 0;
+  indi = difficultyIndex(difficultyName);
   objname = std::string(kEdition) + difficultyName;
   list = loadList(objname + "v2");
   refreshLanguage();

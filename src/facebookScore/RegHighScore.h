@@ -71,6 +71,10 @@ class RegHighScore : public rt::Sprite {
   static double retryDelayMs(int failures);
   // The statics as a new run finds them.
   static void resetRun();
+  // The lines a list shows without scrolling: 13 in the tall class, else 11.
+  static int firstScreenRows();
+  // 1 for "Normal", 2 for "Hard", else 0.
+  static int difficultyIndex(const std::string& difficultyName);
 
   // A handshake state: the code, its identifier, the pair last taken over or received, and
   // whether this run takes no saved handshake over.
