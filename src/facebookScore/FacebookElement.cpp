@@ -24,14 +24,6 @@ namespace {
 constexpr const char* kMedals[] = {"gold_mc", "silver_mc", "bronze_mc"};
 constexpr double kPictureX = 93, kPictureY = 9, kPictureSize = 98;
 
-std::string ownId() {
-  const auto& me = FacebookScreen::me;
-  return me.is_array() && !me.empty() && me[0].is_string() ? me[0].get<std::string>() : std::string();
-}
-std::string ownName() {
-  const auto& me = FacebookScreen::me;
-  return me.is_array() && me.size() > 1 && me[1].is_string() ? me[1].get<std::string>() : std::string();
-}
 const FacebookScrollScreen::Entry* entryOf(int no) {
   auto* list = FacebookElement::levelScreen;
   if (!list || no < 1 || no > list->maxPuzzles()) return nullptr;
@@ -139,7 +131,7 @@ void FacebookElement::setNewNumber(int no, bool invalid) {
     if (auto medal = EditorArt::clip(*content_, kMedals[no - 1])) medal->setVisible(true);
     marks = false;
   }
-  if (id_ == ownId()) marks = false;
+  if (id_ == FacebookScreen::myId()) marks = false;
   if (auto it = challenged.find(challengeKey()); it != challenged.end() && it->second == today())
     marks = false;
   setMarks(marks);
@@ -179,11 +171,11 @@ void FacebookElement::unpressed() {
 
 void FacebookElement::clicked() {
   const auto* e = entryOf(no_);
-  if (!e || e->facebook != id_ || id_ == ownId()) return;
+  if (!e || e->facebook != id_ || id_ == FacebookScreen::myId()) return;
   const std::string key = challengeKey();
   if (auto it = challenged.find(key); it != challenged.end() && it->second == today()) return;
   challenged[key] = today();
-  if (showChallenge) showChallenge(e->name, e->facebook, ownName(), ownId());
+  if (showChallenge) showChallenge(e->name, e->facebook, FacebookScreen::myName(), FacebookScreen::myId());
   setMarks(false);
   draw();
 }

@@ -45,6 +45,14 @@ constexpr double kDrawScale = 1.5;
 
 }  // namespace
 
+std::string FacebookScreen::myId() {
+  return me.is_array() && !me.empty() && me[0].is_string() ? me[0].get<std::string>() : std::string();
+}
+
+std::string FacebookScreen::myName() {
+  return me.is_array() && me.size() > 1 && me[1].is_string() ? me[1].get<std::string>() : std::string();
+}
+
 FacebookScreen::FacebookScreen(bool old) : old_(old), art_(rt::Symbols::create("FacebookScreen")) {
   loadProfile();
   for (int d = 0; d < NewHighScore::difficulties; ++d) {

@@ -36,8 +36,7 @@ std::string textAt(const nlohmann::json& array, std::size_t i) {
 // [id, name] of the player, then of each friend, as they stand now.
 std::vector<std::pair<std::string, std::string>> players() {
   std::vector<std::pair<std::string, std::string>> ids;
-  const auto& me = FacebookScreen::me;
-  if (!textAt(me, 0).empty()) ids.emplace_back(textAt(me, 0), textAt(me, 1));
+  if (!FacebookScreen::myId().empty()) ids.emplace_back(FacebookScreen::myId(), FacebookScreen::myName());
   if (FacebookScreen::friends.is_array())
     for (const auto& f : FacebookScreen::friends) ids.emplace_back(textAt(f, 0), textAt(f, 1));
   return ids;
@@ -140,8 +139,8 @@ std::string FacebookScrollScreen::writeText(int difficulty, double score, const 
       .add("id", objname)
       .add("difficulty", std::to_string(difficulty))
       .add("score", rt::shortestDecimal(score))
-      .addEscaped("facebook", textAt(FacebookScreen::me, 0))
-      .addEscaped("myName", textAt(FacebookScreen::me, 1))
+      .addEscaped("facebook", FacebookScreen::myId())
+      .addEscaped("myName", FacebookScreen::myName())
       .addEscaped("language", language())
       .text();
 }
@@ -163,7 +162,7 @@ std::string FacebookScrollScreen::readText(int difficulty, bool lastWeek) {
 
 void FacebookScrollScreen::addScore(double score, const std::string& time) {
   // Without the player and the friends the write could name neither; the score waits.
-  if (!rt::SocialNetwork::instance() || textAt(FacebookScreen::me, 0).empty() ||
+  if (!rt::SocialNetwork::instance() || FacebookScreen::myId().empty() ||
       !FacebookScreen::friends.is_array()) {
     facebookscorewaiting_->data["state"] = nlohmann::json::array({score, time});
     facebookscorewaiting_->flush();
@@ -174,7 +173,7 @@ void FacebookScrollScreen::addScore(double score, const std::string& time) {
 
 bool FacebookScrollScreen::submitPending() {
   auto p = pending();
-  if (!p || !rt::SocialNetwork::instance() || textAt(FacebookScreen::me, 0).empty()) return false;
+  if (!p || !rt::SocialNetwork::instance() || FacebookScreen::myId().empty()) return false;
   send(p->score, p->time, true);
   return true;
 }
@@ -257,7 +256,7 @@ void FacebookScrollScreen::applyAnswer(const rt::URLVariables& answer) {
     const bool seen = stored.is_string() && stored.get<std::string>() == addy;
     lastTournaments_->data["state"] = addy;
     lastTournaments_->flush();
-    auto place = podiumPlace(list_, textAt(FacebookScreen::me, 0));
+    auto place = podiumPlace(list_, FacebookScreen::myId());
     if (place && !seen && owner_) owner_->showTournamentScreen(*place);
   }
   loaded_ = true;
