@@ -254,10 +254,7 @@ RegHighScore::~RegHighScore() {
 void RegHighScore::takeOverSaved(const Handshake& h) {
   auto marker = rt::SharedObject::getLocal("updatesHigh");
   json versions = stateOf(marker);
-  if (!versions.is_array()) {
-    h.reset = true;
-    versions = json::array({true});
-  }
+  if (!versions.is_array()) versions = json::array();
   if (versions.size() < static_cast<std::size_t>(kMarkerVersion)) {
     while (versions.size() < static_cast<std::size_t>(kMarkerVersion)) versions.push_back(true);
     h.reset = true;
