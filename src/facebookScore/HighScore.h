@@ -15,7 +15,6 @@ class Bitmap;
 class BitmapData;
 class SharedObject;
 class Timer;
-class URLVariables;
 }  // namespace rt
 
 namespace lexmoor {
@@ -61,7 +60,6 @@ class HighScore : public rt::MovieClip {
   std::size_t requestsInFlight() const { return requests_.inFlight(); }
 
  private:
-  void takeOverHandshake();
   void sendHandshake();
   void sendList();
   void sendWrite(const nlohmann::json& entry);
