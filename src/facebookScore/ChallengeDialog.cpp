@@ -1,7 +1,5 @@
 #include "facebookScore/ChallengeDialog.h"
 
-#include "facebookScore/FacebookElement.h"
-
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
 #include "common/ui/buttons/TapButton.h"
@@ -25,11 +23,6 @@ FlattenedDialog::Layout layoutOf(const rt::MovieClip& art) {
   return FlattenedDialog::layoutAround(window ? window->getBounds(&art) : art.getBounds(&art), kScale);
 }
 
-std::shared_ptr<rt::MovieClip> windowArt() {
-  auto art = rt::Symbols::create("ChallengeDialog");
-  return art;
-}
-
 const std::pair<std::string, std::string>& textsOf() {
   auto it = ChallengeDialog::dialogTexts.find(Settings::chosenLanguage);
   return it == ChallengeDialog::dialogTexts.end() ? ChallengeDialog::dialogTexts.at("en") : it->second;
@@ -44,7 +37,11 @@ const std::map<std::string, std::pair<std::string, std::string>> ChallengeDialog
 };
 
 ChallengeDialog::ChallengeDialog(Lexmoor& sp, const std::string& friendName)
-    : FlattenedDialog(sp, windowArt(), layoutOf(*windowArt())), name_(friendName) {
+    : ChallengeDialog(sp, friendName, rt::Symbols::create("ChallengeDialog")) {}
+
+ChallengeDialog::ChallengeDialog(Lexmoor& sp, const std::string& friendName,
+                                 const std::shared_ptr<rt::MovieClip>& built)
+    : FlattenedDialog(sp, built, layoutOf(*built)), name_(friendName) {
   const auto& [line, label] = textsOf();
   if (auto window = EditorArt::clip(*art(), "window_mc")) {
     if (auto field = EditorArt::text(*window, "text_txt")) field->setText(line);

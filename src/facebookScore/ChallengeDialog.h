@@ -40,6 +40,8 @@ class ChallengeDialog : public FlattenedDialog {
   static std::shared_ptr<rt::Sprite> fader();
 
  private:
+  // The art is built once: the layout is measured on the art that is drawn.
+  ChallengeDialog(Lexmoor& sp, const std::string& friendName, const std::shared_ptr<rt::MovieClip>& built);
   void chooseLanguage() override {}
   std::string name_;
   std::shared_ptr<TimeOverPlayAgain> button_;

@@ -1,13 +1,14 @@
 #include "facebookScore/FacebookElement.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 
 #include "common/ui/EditorArt.h"
 #include "common/ui/diverse/AudioDialog.h"
 #include "common/ui/diverse/SoundObject.h"
 #include "facebookScore/FacebookScreen.h"
 #include "facebookScore/FacebookScrollScreen.h"
+#include "facebookScore/FiniteNumber.h"
 #include "facebookScore/LoadAvatar.h"
 #include "facebookScore/NewHighScore.h"
 #include "runtime/art/Symbols.h"
@@ -23,14 +24,6 @@ namespace {
 constexpr const char* kMedals[] = {"gold_mc", "silver_mc", "bronze_mc"};
 constexpr double kPictureX = 93, kPictureY = 9, kPictureSize = 98;
 
-std::string ownId() {
-  const auto& me = FacebookScreen::me;
-  return me.is_array() && !me.empty() && me[0].is_string() ? me[0].get<std::string>() : std::string();
-}
-std::string ownName() {
-  const auto& me = FacebookScreen::me;
-  return me.is_array() && me.size() > 1 && me[1].is_string() ? me[1].get<std::string>() : std::string();
-}
 const FacebookScrollScreen::Entry* entryOf(int no) {
   auto* list = FacebookElement::levelScreen;
   if (!list || no < 1 || no > list->maxPuzzles()) return nullptr;
@@ -68,10 +61,7 @@ FacebookElement::~FacebookElement() {
 }
 
 std::string FacebookElement::shownScore(const std::string& rawScore) {
-  char* end = nullptr;
-  double v = std::strtod(rawScore.c_str(), &end);
-  if (rawScore.empty() || end != rawScore.c_str() + rawScore.size() || !std::isfinite(v)) v = 0;
-  double shown = std::floor(v / 50 + 0.5);
+  const double shown = std::floor(finiteNumberOf(rawScore).value_or(0) / 50 + 0.5);
   if (shown == 0) return "-";
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.0f", shown);
@@ -141,7 +131,7 @@ void FacebookElement::setNewNumber(int no, bool invalid) {
     if (auto medal = EditorArt::clip(*content_, kMedals[no - 1])) medal->setVisible(true);
     marks = false;
   }
-  if (id_ == ownId()) marks = false;
+  if (id_ == FacebookScreen::myId()) marks = false;
   if (auto it = challenged.find(challengeKey()); it != challenged.end() && it->second == today())
     marks = false;
   setMarks(marks);
@@ -181,11 +171,11 @@ void FacebookElement::unpressed() {
 
 void FacebookElement::clicked() {
   const auto* e = entryOf(no_);
-  if (!e || e->facebook != id_ || id_ == ownId()) return;
+  if (!e || e->facebook != id_ || id_ == FacebookScreen::myId()) return;
   const std::string key = challengeKey();
   if (auto it = challenged.find(key); it != challenged.end() && it->second == today()) return;
   challenged[key] = today();
-  if (showChallenge) showChallenge(e->name, e->facebook, ownName(), ownId());
+  if (showChallenge) showChallenge(e->name, e->facebook, FacebookScreen::myName(), FacebookScreen::myId());
   setMarks(false);
   draw();
 }

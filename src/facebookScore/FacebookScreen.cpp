@@ -1,10 +1,10 @@
 #include "facebookScore/FacebookScreen.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "common/ui/EditorArt.h"
 #include "facebookScore/FacebookScrollScreen.h"
+#include "facebookScore/FiniteNumber.h"
 #include "facebookScore/NewHighScore.h"
 #include "facebookScore/TournamentOwner.h"
 #include "games/lexmoor/RequestEncoding.h"
@@ -25,11 +25,6 @@ namespace lexmoor {
 
 namespace {
 
-const nlohmann::json& textsOf(const std::string& language) {
-  const auto& table = NewHighScore::dialogTexts;
-  return table.contains(language) ? table[language] : table["en"];
-}
-
 std::string stringField(const nlohmann::json& record, const char* name) {
   if (!record.is_object() || !record.contains(name)) return {};
   const auto& v = record[name];
@@ -46,10 +41,16 @@ nlohmann::json recordsOf(const nlohmann::json& answer) {
   return nlohmann::json::array();
 }
 
+constexpr double kDrawScale = 1.5;
+
 }  // namespace
 
-namespace {
-constexpr double kDrawScale = 1.5;
+std::string FacebookScreen::myId() {
+  return me.is_array() && !me.empty() && me[0].is_string() ? me[0].get<std::string>() : std::string();
+}
+
+std::string FacebookScreen::myName() {
+  return me.is_array() && me.size() > 1 && me[1].is_string() ? me[1].get<std::string>() : std::string();
 }
 
 FacebookScreen::FacebookScreen(bool old) : old_(old), art_(rt::Symbols::create("FacebookScreen")) {
@@ -66,12 +67,9 @@ FacebookScreen::FacebookScreen(bool old) : old_(old), art_(rt::Symbols::create("
     auto vars = rt::URLVariables::parse(timeRequest_.data());
     auto remaining = vars ? vars->get("remaining") : std::nullopt;
     if (!remaining) return;
-    char* end = nullptr;
-    double ms = std::strtod(remaining->c_str(), &end);
-    if (remaining->empty() || end != remaining->c_str() + remaining->size() || !std::isfinite(ms) || ms < 0 ||
-        ms > 1e12)
-      return;
-    timeLeft = static_cast<int>(std::floor(ms / 60000));
+    const auto ms = finiteNumberOf(*remaining);
+    if (!ms || *ms < 0 || *ms > 1e12) return;
+    timeLeft = static_cast<int>(std::floor(*ms / 60000));
     redraw();
   });
   for (const char* type : {rt::URLLoader::IO_ERROR, rt::URLLoader::SECURITY_ERROR})
@@ -130,14 +128,14 @@ void FacebookScreen::init(double width, double height, TournamentOwner* owner) {
 }
 
 std::string FacebookScreen::text(int entry, int index) {
-  const auto& texts = textsOf(Settings::chosenLanguage);
+  const auto& texts = NewHighScore::textsFor(Settings::chosenLanguage);
   const auto& e = texts.at(entry);
   return index < 0 ? e.get<std::string>() : e.at(index).get<std::string>();
 }
 
 std::string FacebookScreen::countdownText(int minutesLeft, const std::string& language) {
   if (minutesLeft <= -1) return "-";
-  const auto& words = textsOf(language)[6];
+  const auto& words = NewHighScore::textsFor(language)[6];
   const int dayMinutes = 24 * 60;
   const int days = minutesLeft / dayMinutes;
   const int minutes = minutesLeft - days * dayMinutes;

@@ -32,6 +32,9 @@ class FacebookScreen : public rt::Sprite {
 
   // The logged-in player [id, name], null while no profile is known.
   static inline nlohmann::json me;
+  // The id and the name of me; empty while no profile is known.
+  static std::string myId();
+  static std::string myName();
   // [id, name] per friend, null until the first friends answer of the run.
   static inline nlohmann::json friends;
   // Whole minutes until this week's tournament ends; -2 no value yet, -1 just run out.

@@ -2,11 +2,13 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 
+#include "charts/DataSequence.h"
 #include "common/ui/scrollers/ScrollBox.h"
 #include "facebookScore/FacebookElement.h"
 #include "facebookScore/FacebookScreen.h"
+#include "facebookScore/FiniteNumber.h"
+#include "facebookScore/HiscoreLine.h"
 #include "facebookScore/LoadAvatar.h"
 #include "facebookScore/NewHighScore.h"
 #include "facebookScore/TournamentOwner.h"
@@ -26,14 +28,6 @@ namespace {
 // What a last-week answer without addy is remembered by.
 constexpr const char* kNoAddy = "null";
 
-double numberOf(const std::string& text) {
-  if (text.empty()) return 0;
-  char* end = nullptr;
-  double v = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(v)) return 0;
-  return v;
-}
-
 std::string textAt(const nlohmann::json& array, std::size_t i) {
   if (!array.is_array() || array.size() <= i || !array[i].is_string()) return {};
   return array[i].get<std::string>();
@@ -42,8 +36,7 @@ std::string textAt(const nlohmann::json& array, std::size_t i) {
 // [id, name] of the player, then of each friend, as they stand now.
 std::vector<std::pair<std::string, std::string>> players() {
   std::vector<std::pair<std::string, std::string>> ids;
-  const auto& me = FacebookScreen::me;
-  if (!textAt(me, 0).empty()) ids.emplace_back(textAt(me, 0), textAt(me, 1));
+  if (!FacebookScreen::myId().empty()) ids.emplace_back(FacebookScreen::myId(), FacebookScreen::myName());
   if (FacebookScreen::friends.is_array())
     for (const auto& f : FacebookScreen::friends) ids.emplace_back(textAt(f, 0), textAt(f, 1));
   return ids;
@@ -59,8 +52,6 @@ std::string plainOrEscaped(const std::string& text) {
 
 std::string language() { return MyAD::languageCode().value_or("none"); }
 
-}  // namespace
-
 struct SharedList {
   std::shared_ptr<ScrollBox> widget;
   std::vector<std::shared_ptr<FacebookElement>> rows;
@@ -69,6 +60,8 @@ SharedList& shared() {
   static SharedList list;
   return list;
 }
+
+}  // namespace
 
 struct FacebookScrollScreen::Write {
   ScoreServerRequest request;
@@ -146,8 +139,8 @@ std::string FacebookScrollScreen::writeText(int difficulty, double score, const 
       .add("id", objname)
       .add("difficulty", std::to_string(difficulty))
       .add("score", rt::shortestDecimal(score))
-      .addEscaped("facebook", textAt(FacebookScreen::me, 0))
-      .addEscaped("myName", textAt(FacebookScreen::me, 1))
+      .addEscaped("facebook", FacebookScreen::myId())
+      .addEscaped("myName", FacebookScreen::myName())
       .addEscaped("language", language())
       .text();
 }
@@ -169,7 +162,7 @@ std::string FacebookScrollScreen::readText(int difficulty, bool lastWeek) {
 
 void FacebookScrollScreen::addScore(double score, const std::string& time) {
   // Without the player and the friends the write could name neither; the score waits.
-  if (!rt::SocialNetwork::instance() || textAt(FacebookScreen::me, 0).empty() ||
+  if (!rt::SocialNetwork::instance() || FacebookScreen::myId().empty() ||
       !FacebookScreen::friends.is_array()) {
     facebookscorewaiting_->data["state"] = nlohmann::json::array({score, time});
     facebookscorewaiting_->flush();
@@ -180,7 +173,7 @@ void FacebookScrollScreen::addScore(double score, const std::string& time) {
 
 bool FacebookScrollScreen::submitPending() {
   auto p = pending();
-  if (!p || !rt::SocialNetwork::instance() || textAt(FacebookScreen::me, 0).empty()) return false;
+  if (!p || !rt::SocialNetwork::instance() || FacebookScreen::myId().empty()) return false;
   send(p->score, p->time, true);
   return true;
 }
@@ -226,20 +219,11 @@ void FacebookScrollScreen::failRead() {
 }
 
 std::string FacebookScrollScreen::timeText(const std::string& seconds) {
-  char* end = nullptr;
-  double t = std::strtod(seconds.c_str(), &end);
-  if (seconds.empty() || end != seconds.c_str() + seconds.size() || !std::isfinite(t)) return "-";
-  if (t >= 1000) t = std::floor(t + 0.5);
-  return rt::shortestDecimal(t) + "s";
+  return finiteNumberOf(seconds) ? HiscoreLine::shownTime(seconds) : "-";
 }
 
 void FacebookScrollScreen::sortEntries(std::vector<Entry>& entries) {
-  for (std::size_t p = 0; p + 1 < entries.size(); ++p) {
-    std::size_t best = p;
-    for (std::size_t i = p + 1; i < entries.size(); ++i)
-      if (numberOf(entries[i].score) > numberOf(entries[best].score)) best = i;
-    std::swap(entries[p], entries[best]);
-  }
+  selectionSort(entries, [](const Entry& e) { return -finiteNumberOf(e.score).value_or(0); });
 }
 
 std::optional<int> FacebookScrollScreen::podiumPlace(const std::vector<Entry>& sorted, const std::string& ownId) {
@@ -272,7 +256,7 @@ void FacebookScrollScreen::applyAnswer(const rt::URLVariables& answer) {
     const bool seen = stored.is_string() && stored.get<std::string>() == addy;
     lastTournaments_->data["state"] = addy;
     lastTournaments_->flush();
-    auto place = podiumPlace(list_, textAt(FacebookScreen::me, 0));
+    auto place = podiumPlace(list_, FacebookScreen::myId());
     if (place && !seen && owner_) owner_->showTournamentScreen(*place);
   }
   loaded_ = true;

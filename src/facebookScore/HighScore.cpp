@@ -30,7 +30,6 @@
 #include "runtime/store/SharedObject.h"
 #include "runtime/text/NumberText.h"
 #include "runtime/text/TextField.h"
-#include "runtime/time/Scheduler.h"
 #include "runtime/time/Timer.h"
 
 namespace lexmoor {
@@ -62,8 +61,6 @@ void HighScore::resetRun() {
   failures_ = 0;
 }
 
-int HighScore::lines() const { return LexmoorMain::isIPHONE5 ? 13 : 11; }
-
 HighScore::HighScore(Lexmoor& sp, const std::string& difficultyName) : sp_(sp) {
   setName("singleHighScore");
   auto art = rt::Symbols::create("HighScore");
@@ -92,7 +89,6 @@ HighScore::HighScore(Lexmoor& sp, const std::string& difficultyName) : sp_(sp) {
   }
   // Everything but the content, buttons, banner and flags becomes one background picture.
   auto holder = std::make_shared<rt::Sprite>();
-  std::vector<std::shared_ptr<rt::DisplayObject>> live;
   for (int i = numChildren() - 1; i >= 0; --i) {
     auto child = getChildAt(i);
     const bool keep = child == content_ || child == localButton || child == onlineButton || child == backButton ||
@@ -119,7 +115,7 @@ HighScore::HighScore(Lexmoor& sp, const std::string& difficultyName) : sp_(sp) {
   }
 
   const auto& t = texts.contains(Settings::chosenLanguage) ? texts[Settings::chosenLanguage] : texts["en"];
-  indi = difficultyName == "Normal" ? 1 : difficultyName == "Hard" ? 2 : 0;
+  indi = RegHighScore::difficultyIndex(difficultyName);
   if (content_) {
     const std::pair<const char*, json> fields[] = {{"title_txt", t[0]},    {"spieler_txt", t[1][0]},
                                                    {"score_txt", t[1][1]}, {"zeit_txt", t[1][2]},
@@ -142,8 +138,6 @@ HighScore::HighScore(Lexmoor& sp, const std::string& difficultyName) : sp_(sp) {
   showLocal();
   retry_ = std::make_unique<rt::Timer>(RegHighScore::kFirstRetryMs, 1);
   retry_->addEventListener(rt::Timer::TIMER, [this](rt::Event&) { loadDayLeaders(); });
-  frameListener_ = rt::Scheduler::instance().addFrameListener([this] { prune(); });
-  generation_ = rt::Scheduler::instance().generation();
   if (localButton) localButton->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { showLocal(); });
   if (onlineButton) onlineButton->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { showOnline(); });
   if (backButton) backButton->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { close(); });
@@ -162,17 +156,7 @@ HighScore::HighScore(Lexmoor& sp, const std::string& difficultyName) : sp_(sp) {
   }
 }
 
-HighScore::~HighScore() {
-  if (rt::Scheduler::instance().generation() == generation_) rt::Scheduler::instance().removeFrameListener(frameListener_);
-}
-
-void HighScore::prune() {
-  if (done_.empty()) return;
-  std::erase_if(requests_, [this](const std::shared_ptr<ScoreServerRequest>& r) {
-    return std::find(done_.begin(), done_.end(), r.get()) != done_.end();
-  });
-  done_.clear();
-}
+HighScore::~HighScore() = default;
 
 void HighScore::shown() {
   // This dialog only asks the stopwatch to stop the way that leaves it running.
@@ -221,18 +205,6 @@ void HighScore::showOnline() {
   fillLines();
 }
 
-void HighScore::clear() {
-  if (!content_) return;
-  for (int i = 1;; ++i) {
-    auto name = EditorArt::text(*content_, "p" + std::to_string(i) + "_txt");
-    if (!name) break;
-    name->setText("");
-    for (const char* prefix : {"s", "sp"})
-      if (auto f = EditorArt::text(*content_, prefix + std::to_string(i) + "_txt")) f->setText("");
-  }
-  drawContent();
-}
-
 void HighScore::fillLines() {
   for (auto& f : flags_)
     if (f) f->setVisible(false);
@@ -246,7 +218,7 @@ void HighScore::fillLines() {
     drawContent();
     return;
   }
-  const int m = lines();
+  const int m = RegHighScore::firstScreenRows();
   if (auto last = EditorArt::text(*content_, "last_txt")) last->setText(std::to_string(m));
   const double p = online && lastHighscore.is_array() && lastHighscore.size() >= 4 && lastHighscore[3].is_number()
                        ? lastHighscore[3].get<double>()
@@ -320,15 +292,8 @@ void HighScore::dispose() {
 // ---- the score server, as the pages speak to it ----
 
 std::shared_ptr<ScoreServerRequest> HighScore::request(const char* path, const std::string& text) {
-  const std::string p = path;
-  const auto key = p == "check?"          ? RequestEncoding::key_check()
-                   : p == "writeresults?" ? RequestEncoding::key_write()
-                                          : RequestEncoding::key_getScores();
-  auto r = std::make_shared<ScoreServerRequest>(p, text, key);
-  requests_.push_back(r);
-  const ScoreServerRequest* raw = r.get();
-  const auto failed = [this, raw] {
-    done_.push_back(raw);
+  auto r = ScoreRequests::make(path, text);
+  const auto failed = [this] {
     if (onlineButton) onlineButton->deactivate();
   };
   r->onOutcome([] {}, failed, failed);
@@ -354,14 +319,13 @@ void HighScore::sendHandshake() {
   auto r = request("check?", RegHighScore::handshakeText());
   const ScoreServerRequest* raw = r.get();
   r->addEventListener(ScoreServerRequest::COMPLETE, [this, raw](rt::Event&) {
-    done_.push_back(raw);
     if (!RegHighScore::takeHandshake(raw->answer(), tt, ip, lastDD)) {
       loseHandshake();
       return;
     }
     sendList();
   });
-  r->send();
+  requests_.send(r);
 }
 
 void HighScore::sendList() {
@@ -372,7 +336,6 @@ void HighScore::sendList() {
   auto r = request("readscore?", RegHighScore::listText(*ip, *tt, objname, lastHighscore));
   const ScoreServerRequest* raw = r.get();
   r->addEventListener(ScoreServerRequest::COMPLETE, [this, raw](rt::Event&) {
-    done_.push_back(raw);
     const auto& vars = raw->answer();
     onlineList = json::array();
     if (vars.has("ipError")) {
@@ -385,7 +348,7 @@ void HighScore::sendList() {
     if (lastHighscore.is_array() && lastHighscore.size() >= 4) lastHighscore[3] = answer.position;
     if (onlineButton && !online) onlineButton->activate();
   });
-  r->send();
+  requests_.send(r);
 }
 
 void HighScore::sendWrite(const json& entry) {
@@ -393,17 +356,13 @@ void HighScore::sendWrite(const json& entry) {
   auto r = request("writeresults?", RegHighScore::writeText(*ip, *tt, objname, entry));
   const ScoreServerRequest* raw = r.get();
   r->addEventListener(ScoreServerRequest::COMPLETE, [this, raw, entry](rt::Event&) {
-    done_.push_back(raw);
-    const auto& vars = raw->answer();
-    if (vars.has("ipError")) {
-      pending_.push_back(entry);
+    if (RegHighScore::takeWriteAnswer(raw->answer(), entry, pending_, lastHighscore)) {
+      loadDayLeaders();
+    } else {
       loseHandshake();
-      return;
     }
-    if (auto written = RegHighScore::writtenEntry(vars)) lastHighscore = *written;
-    loadDayLeaders();
   });
-  r->send();
+  requests_.send(r);
 }
 
 }  // namespace lexmoor

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/ui/StageKeys.h"
+#include "facebookScore/ScoreRequests.h"
 #include "runtime/display/MovieClip.h"
 
 namespace rt {
@@ -14,7 +15,6 @@ class Bitmap;
 class BitmapData;
 class SharedObject;
 class Timer;
-class URLVariables;
 }  // namespace rt
 
 namespace lexmoor {
@@ -42,7 +42,6 @@ class HighScore : public rt::MovieClip {
 
   void add(const std::string& name, double score, double path, double time);
   void close();
-  void clear();
   void clearData();
   void dispose();
   void loadDayLeaders();
@@ -55,14 +54,12 @@ class HighScore : public rt::MovieClip {
   nlohmann::json onlineList;
   nlohmann::json lastHighscore;
   bool online = false;
-  int lines() const;
   std::shared_ptr<SubmitButton> localButton, onlineButton;
   std::shared_ptr<BackButton> backButton;
   std::shared_ptr<rt::DisplayObject> banner;
-  std::size_t requestsInFlight() const { return requests_.size() - done_.size(); }
+  std::size_t requestsInFlight() const { return requests_.inFlight(); }
 
  private:
-  void takeOverHandshake();
   void sendHandshake();
   void sendList();
   void sendWrite(const nlohmann::json& entry);
@@ -71,7 +68,6 @@ class HighScore : public rt::MovieClip {
   void drawContent();
   void shown();
   std::shared_ptr<ScoreServerRequest> request(const char* path, const std::string& text);
-  void prune();
 
   Lexmoor& sp_;
   std::string suffix_;
@@ -80,13 +76,10 @@ class HighScore : public rt::MovieClip {
   std::shared_ptr<rt::Bitmap> background_, contentBitmap_;
   std::shared_ptr<rt::SharedObject> lastScore_;
   std::vector<std::shared_ptr<rt::MovieClip>> flags_;
-  std::vector<std::shared_ptr<ScoreServerRequest>> requests_;
-  std::vector<const ScoreServerRequest*> done_;
+  ScoreRequests requests_;
   std::vector<nlohmann::json> pending_;
   std::unique_ptr<rt::Timer> retry_;
   StageKeys keys_;
-  rt::ListenerId frameListener_ = 0;
-  std::uint64_t generation_ = 0;
   bool closing_ = false;
   static inline int failures_ = 0;
 };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "common/ui/EditorArt.h"
 #include "common/ui/Rounding.h"
+#include "facebookScore/FiniteNumber.h"
 #include "facebookScore/Ip2Flag.h"
 #include "runtime/art/Symbols.h"
 #include "runtime/display/Bitmap.h"
@@ -21,11 +21,7 @@ namespace {
 std::optional<double> numberOf(const nlohmann::json& value) {
   if (value.is_number()) return value.get<double>();
   if (!value.is_string()) return std::nullopt;
-  const std::string text = value.get<std::string>();
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
+  return finiteNumberOf(value.get<std::string>());
 }
 }  // namespace
 

@@ -29,6 +29,13 @@
 
 namespace lexmoor {
 
+namespace {
+// A difficulty digit as the settings and the search table keep it, within the three.
+int difficultyOf(const std::string& digit) {
+  return std::clamp(std::atoi(digit.c_str()), 0, NewHighScore::difficulties - 1);
+}
+}  // namespace
+
 const nlohmann::json NewHighScore::dialogTexts = {
     {"de",
      {"High Scores", {"Lokal", "Online"}, {"Spieler", "Score", "Zeit"}, "Lokal", "Online 24Std",
@@ -67,9 +74,13 @@ const nlohmann::json NewHighScore::dialogTexts = {
       {"Необходимые разрешения не предоставлены", "Facebook не подключен", "Загрузка данных"}}},
 };
 
+const nlohmann::json& NewHighScore::textsFor(const std::string& language) {
+  return dialogTexts.contains(language) ? dialogTexts[language] : dialogTexts["en"];
+}
+
 std::string NewHighScore::difficultyName(const std::string& language, int difficulty) {
-  const auto& texts = dialogTexts.contains(language) ? dialogTexts[language] : dialogTexts["en"];
-  return difficulty >= 0 && difficulty < difficulties ? texts[5][difficulty].get<std::string>() : std::string();
+  return difficulty >= 0 && difficulty < difficulties ? textsFor(language)[5][difficulty].get<std::string>()
+                                                      : std::string();
 }
 
 NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {
@@ -131,7 +142,7 @@ NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {
   flattenArt();
   if (backButton) backButton->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { done(); });
 
-  indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, difficulties - 1);
+  indi = difficultyOf(Settings::difficulty);
   addEventListener("addedToStage", [this](rt::Event& e) {
     if (e.target == this) showme();
   });
@@ -226,8 +237,7 @@ void NewHighScore::postTournamentStory(std::optional<std::string> topPlace) {
 
 void NewHighScore::add(const std::string& name, double score, double path, double time) {
   const auto table = controller_.searchTable();
-  const int d = table ? std::clamp(std::atoi(table->diff().c_str()), 0, difficulties - 1) : 0;
-  page(d).add(name, score, path, time);
+  page(table ? difficultyOf(table->diff()) : 0).add(name, score, path, time);
 }
 
 void NewHighScore::onlineLoaded(int ind) {
@@ -279,25 +289,18 @@ void NewHighScore::afterDifficultyChange() {
   page(indi).checkBanner();
 }
 
-void NewHighScore::showNext() {
-  if (isFacebook) {
-    indi = (indi + 1) % difficulties;
-    showFacebookScores();
-    return;
-  }
-  if (auto& p = regScores[static_cast<std::size_t>(indi)]; p->parent() == this) removeChild(p.get());
-  indi = (indi + 1) % difficulties;
-  afterDifficultyChange();
-}
+void NewHighScore::showNext() { step(1); }
 
-void NewHighScore::showPrev() {
+void NewHighScore::showPrev() { step(difficulties - 1); }
+
+void NewHighScore::step(int by) {
   if (isFacebook) {
-    indi = (indi + difficulties - 1) % difficulties;
+    indi = (indi + by) % difficulties;
     showFacebookScores();
     return;
   }
-  if (auto& p = regScores[static_cast<std::size_t>(indi)]; p->parent() == this) removeChild(p.get());
-  indi = (indi + difficulties - 1) % difficulties;
+  takeOff(regScores[static_cast<std::size_t>(indi)]);
+  indi = (indi + by) % difficulties;
   afterDifficultyChange();
 }
 
@@ -416,14 +419,13 @@ void NewHighScore::showOldScore() {
 }
 
 void NewHighScore::takeAllPagesOff() {
-  for (auto& p : regScores)
-    if (p->parent() == this) removeChild(p.get());
+  for (const auto& p : regScores) takeOff(p);
 }
 
 void NewHighScore::showme() {
   StopwatchAccess::pause(controller_);
   astage = stage();
-  indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, difficulties - 1);
+  indi = difficultyOf(Settings::difficulty);
   if (auto* st = stage()) st->setFocus(shared_from_this());
   online = false;
   controller_.reduceAllExceptMeOnTop(shared_from_this());

@@ -37,6 +37,8 @@ class NewHighScore : public rt::MovieClip {
   // [1] Local / Online, [2] column heads, [3], [4], [5] the three difficulty names, [6] the
   // tournament's texts, [7] the login panel's messages.
   static const nlohmann::json dialogTexts;
+  // The entry of dialogTexts for that language (English for an unknown code).
+  static const nlohmann::json& textsFor(const std::string& language);
   static inline int indi = 0;  // the difficulty shown
   static constexpr int difficulties = 3;
   static inline bool isFacebookOld = false;
@@ -89,6 +91,7 @@ class NewHighScore : public rt::MovieClip {
   void showme();
   void hideme();
   void afterDifficultyChange();
+  void step(int by);
   void putOnTop(const std::shared_ptr<rt::DisplayObject>& child);
   void flattenArt();
   void takeAllPagesOff();

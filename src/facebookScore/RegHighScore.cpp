@@ -7,9 +7,11 @@
 #include <random>
 
 #include "ads/SmaatoProvider.h"
+#include "charts/DataSequence.h"
 #include "common/ui/EditorArt.h"
 #include "common/ui/scrollers/ScrollBox.h"
 #include "facebookScore/FacebookScreen.h"
+#include "facebookScore/FiniteNumber.h"
 #include "facebookScore/HiscoreElement.h"
 #include "facebookScore/HiscoreElementMarked.h"
 #include "facebookScore/NewHighScore.h"
@@ -46,16 +48,9 @@ double scoreOf(const json& e) { return e.is_array() && e.size() > 1 && e[1].is_n
 std::vector<std::size_t> sortOrder(const json& list) {
   std::vector<std::size_t> order(list.size());
   std::iota(order.begin(), order.end(), 0);
-  for (std::size_t j = 0; j + 1 < order.size(); ++j) {
-    std::size_t best = j;
-    for (std::size_t k = j + 1; k < order.size(); ++k)
-      if (scoreOf(list[order[k]]) > scoreOf(list[order[best]])) best = k;
-    std::swap(order[j], order[best]);
-  }
+  selectionSort(order, [&list](std::size_t i) { return -scoreOf(list[i]); });
   return order;
 }
-
-int firstScreenRows() { return LexmoorMain::isIPHONE5 ? 13 : 11; }
 }  // namespace
 
 // ---- what the requests and the lists rest on ----
@@ -110,6 +105,16 @@ std::optional<json> RegHighScore::writtenEntry(const rt::URLVariables& answer) {
   return json::array({*name, std::isfinite(s) ? s : 0.0, *time, -1, SmaatoProvider::countryCode.value_or("non")});
 }
 
+bool RegHighScore::takeWriteAnswer(const rt::URLVariables& answer, const json& entry, std::vector<json>& pending,
+                                   json& own) {
+  if (answer.has("ipError")) {
+    pending.push_back(entry);
+    return false;
+  }
+  if (auto written = writtenEntry(answer)) own = *written;
+  return true;
+}
+
 std::optional<std::string> RegHighScore::identifierOf(const std::string& code) {
   const auto first = code.find('o');
   if (first == std::string::npos) return std::nullopt;
@@ -151,12 +156,9 @@ RegHighScore::ListAnswer RegHighScore::parseList(const rt::URLVariables& vars, c
     answer.entries.push_back(std::move(entry));
   }
   answer.position = std::nan("");
-  if (auto position = vars.get("position")) {
-    char* end = nullptr;
-    const double p = std::strtod(position->c_str(), &end);
-    // "inf" is no place: the rounding of places would never end on it.
-    if (!position->empty() && end == position->c_str() + position->size() && std::isfinite(p)) answer.position = p;
-  }
+  // "inf" is no place: the rounding of places would never end on it.
+  if (auto position = vars.get("position"))
+    if (auto p = finiteNumberOf(*position)) answer.position = *p;
   return answer;
 }
 
@@ -183,6 +185,12 @@ double RegHighScore::retryDelayMs(int failures) {
   return std::min(kLongestRetryMs, kFirstRetryMs * std::pow(2.0, std::max(0, failures - 1)));
 }
 
+int RegHighScore::firstScreenRows() { return LexmoorMain::isIPHONE5 ? 13 : 11; }
+
+int RegHighScore::difficultyIndex(const std::string& difficultyName) {
+  return difficultyName == "Normal" ? 1 : difficultyName == "Hard" ? 2 : 0;
+}
+
 void RegHighScore::resetRun() {
   ip.reset();
   tt.reset();
@@ -202,8 +210,8 @@ RegHighScore::RegHighScore(Lexmoor& sp, const std::string& difficultyName, NewHi
     header_ = headerBitmap(*owner_.content, headerPixels_);
     addChild(header_);
   }
-  sp_.addEventListener(Settings::NEW_LANGUAGE, [this](rt::Event& e) { refreshLanguage(&e); });
-  indi = difficultyName == "Normal" ? 1 : difficultyName == "Hard" ? 2 : 0;
+  sp_.addEventListener(Settings::NEW_LANGUAGE, [this](rt::Event&) { refreshLanguage(); });
+  indi = difficultyIndex(difficultyName);
   objname = std::string(kEdition) + difficultyName;
   list = loadList(objname + "v2");
   refreshLanguage();
@@ -246,10 +254,7 @@ RegHighScore::~RegHighScore() {
 void RegHighScore::takeOverSaved(const Handshake& h) {
   auto marker = rt::SharedObject::getLocal("updatesHigh");
   json versions = stateOf(marker);
-  if (!versions.is_array()) {
-    h.reset = true;
-    versions = json::array({true});
-  }
+  if (!versions.is_array()) versions = json::array();
   if (versions.size() < static_cast<std::size_t>(kMarkerVersion)) {
     while (versions.size() < static_cast<std::size_t>(kMarkerVersion)) versions.push_back(true);
     h.reset = true;
@@ -332,12 +337,10 @@ json RegHighScore::myLastHighscore() const {
   return p >= 0 ? own : json();
 }
 
-void RegHighScore::refreshLanguage(rt::Event*) {
+void RegHighScore::refreshLanguage() {
   auto content = owner_.content;
   if (!content) return;
-  const auto& texts = NewHighScore::dialogTexts.contains(Settings::chosenLanguage)
-                          ? NewHighScore::dialogTexts[Settings::chosenLanguage]
-                          : NewHighScore::dialogTexts["en"];
+  const auto& texts = NewHighScore::textsFor(Settings::chosenLanguage);
   // The header clip is shared by the three pages: every text is set before each drawing.
   const std::pair<const char*, json> fields[] = {{"title_txt", texts[0]},     {"spieler_txt", texts[2][0]},
                                                  {"score_txt", texts[2][1]},  {"zeit_txt", texts[2][2]},
@@ -401,20 +404,6 @@ void RegHighScore::clearData() {
 
 // ---- the score server ----
 
-std::shared_ptr<ScoreServerRequest> RegHighScore::request(const char* path, const std::string& text, bool write) {
-  const auto key = std::string(path) == "check?"  ? RequestEncoding::key_check()
-                   : write                       ? RequestEncoding::key_write()
-                                                 : RequestEncoding::key_getScores();
-  auto r = std::make_shared<ScoreServerRequest>(path, text, key);
-  requests_.push_back(r);
-  return r;
-}
-
-void RegHighScore::finished(const ScoreServerRequest* done) {
-  // The request is still dispatching: it is let go on the next frame.
-  done_.push_back(done);
-}
-
 void RegHighScore::loadDayLeaders() {
   retry_->stop();
   if (!tt || tt->empty()) {
@@ -425,21 +414,17 @@ void RegHighScore::loadDayLeaders() {
 }
 
 void RegHighScore::sendHandshake() {
-  auto r = request("check?", handshakeText(), false);
+  auto r = ScoreRequests::make("check?", handshakeText());
   const ScoreServerRequest* raw = r.get();
-  r->onOutcome(
-      [this, raw] {
-        finished(raw);
-        if (!takeHandshake(raw->answer(), tt, ip, lastDD)) {
-          rt::trace("score server: a handshake answer without an identifier");
-          handshakeFailed();
-          return;
-        }
-        sendList();
-      },
-      [this, raw] { finished(raw); },
-      [this, raw] { finished(raw); });
-  r->send();
+  r->addEventListener(ScoreServerRequest::COMPLETE, [this, raw](rt::Event&) {
+    if (!takeHandshake(raw->answer(), tt, ip, lastDD)) {
+      rt::trace("score server: a handshake answer without an identifier");
+      handshakeFailed();
+      return;
+    }
+    sendList();
+  });
+  requests_.send(r);
 }
 
 void RegHighScore::handshakeFailed() { scheduleRetry(failures_, *retry_); }
@@ -454,16 +439,10 @@ void RegHighScore::sendList() {
   std::vector<json> waiting;
   waiting.swap(pending_);
   for (const auto& entry : waiting) sendWrite(entry);
-  auto r = request("readscoreNew?", listText(*ip, *tt, objname, lastHighscore), false);
+  auto r = ScoreRequests::make("readscoreNew?", listText(*ip, *tt, objname, lastHighscore));
   const ScoreServerRequest* raw = r.get();
-  r->onOutcome(
-      [this, raw] {
-        finished(raw);
-        answeredList(raw->answer());
-      },
-      [this, raw] { finished(raw); },
-      [this, raw] { finished(raw); });
-  r->send();
+  r->addEventListener(ScoreServerRequest::COMPLETE, [this, raw](rt::Event&) { answeredList(raw->answer()); });
+  requests_.send(r);
 }
 
 void RegHighScore::answeredList(const rt::URLVariables& vars) {
@@ -484,24 +463,16 @@ void RegHighScore::answeredList(const rt::URLVariables& vars) {
 
 void RegHighScore::sendWrite(const json& entry) {
   if (!ip || !tt) return;
-  auto r = request("writeresults?", writeText(*ip, *tt, objname, entry), true);
+  auto r = ScoreRequests::make("writeresults?", writeText(*ip, *tt, objname, entry));
   const ScoreServerRequest* raw = r.get();
-  r->onOutcome(
-      [this, raw, entry] {
-        finished(raw);
-        const auto& vars = raw->answer();
-        if (vars.has("ipError")) {
-          // Refused for the handshake, not for the score: it goes again with the next one.
-          pending_.push_back(entry);
-          loseHandshake();
-          return;
-        }
-        if (auto written = writtenEntry(vars)) lastHighscore = *written;
-        loadDayLeaders();
-      },
-      [this, raw] { finished(raw); },
-      [this, raw] { finished(raw); });
-  r->send();
+  r->addEventListener(ScoreServerRequest::COMPLETE, [this, raw, entry](rt::Event&) {
+    if (takeWriteAnswer(raw->answer(), entry, pending_, lastHighscore)) {
+      loadDayLeaders();
+    } else {
+      loseHandshake();
+    }
+  });
+  requests_.send(r);
   addedIt = true;
 }
 
@@ -560,24 +531,17 @@ void RegHighScore::fill() {
   scrollBox->refresh();
 }
 
-void RegHighScore::showLocal(rt::Event*) {
+void RegHighScore::showLocal() {
   bannerCorr_ = nullptr;
   bannerToBottomEdge();
   fill();
 }
 
-void RegHighScore::showOnline(rt::Event*) { showLocal(); }
+void RegHighScore::showOnline() { showLocal(); }
 
 void RegHighScore::checkBanner() { banner_->setLastHighscore(myLastHighscore()); }
 
 void RegHighScore::followBanner() {
-  // Requests that have answered are let go here, outside their own dispatch.
-  if (!done_.empty()) {
-    std::erase_if(requests_, [this](const std::shared_ptr<ScoreServerRequest>& r) {
-      return std::find(done_.begin(), done_.end(), r.get()) != done_.end();
-    });
-    done_.clear();
-  }
   if (!stage() || !scrollBox || scrollBox->parent() != this) return;
   const double top = scrollBox->y(), bottom = top + scrollBox->height(), h = banner_->height();
   if (bannerCorr_) {

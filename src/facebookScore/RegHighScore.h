@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "facebookScore/ScoreRequests.h"
 #include "runtime/display/Sprite.h"
 
 namespace rt {
@@ -70,6 +71,10 @@ class RegHighScore : public rt::Sprite {
   static double retryDelayMs(int failures);
   // The statics as a new run finds them.
   static void resetRun();
+  // The lines a list shows without scrolling: 13 in the tall class, else 11.
+  static int firstScreenRows();
+  // 1 for "Normal", 2 for "Hard", else 0.
+  static int difficultyIndex(const std::string& difficultyName);
 
   // A handshake state: the code, its identifier, the pair last taken over or received, and
   // whether this run takes no saved handshake over.
@@ -107,6 +112,10 @@ class RegHighScore : public rt::Sprite {
                                const nlohmann::json& entry);
   // The own entry as a write's answer names it, [name, score, time, -1, country]; none without all three.
   static std::optional<nlohmann::json> writtenEntry(const rt::URLVariables& answer);
+  // Takes a write's answer into the own entry; false when it was refused for the handshake, not
+  // for the score, and the entry waits in pending for the next one.
+  static bool takeWriteAnswer(const rt::URLVariables& answer, const nlohmann::json& entry,
+                              std::vector<nlohmann::json>& pending, nlohmann::json& own);
   // A header clip drawn into a bitmap of its own at 1.5 times its size with a margin of 10,
   // shown scaled back in the clip's place; drawHeaderInto draws it afresh.
   static std::shared_ptr<rt::Bitmap> headerBitmap(const rt::DisplayObject& clip, std::shared_ptr<rt::BitmapData>& pixels);
@@ -119,16 +128,15 @@ class RegHighScore : public rt::Sprite {
 
   void loadDayLeaders();
   void add(const std::string& name, double score, double path, double time);
-  void showLocal(rt::Event* event = nullptr);
-  void showOnline(rt::Event* event = nullptr);
+  void showLocal();
+  void showOnline();
   void checkBanner();
-  void refreshLanguage(rt::Event* event = nullptr);
+  void refreshLanguage();
   void setBannerCorr(HiscoreElement* row) { bannerCorr_ = row; }
   HiscoreElement* getBannerCorr() const { return bannerCorr_; }
   const nlohmann::json& myList() const;
   nlohmann::json myLastHighscore() const;
   void clearData();
-  void dispose() {}
 
   int indi = 0;
   std::string objname;
@@ -141,7 +149,7 @@ class RegHighScore : public rt::Sprite {
   const std::shared_ptr<HiscoreElementMarked>& banner() const { return banner_; }
   std::size_t pendingScores() const { return pending_.size(); }
   // Requests sent and not yet answered.
-  std::size_t requestsInFlight() const { return requests_.size() - done_.size(); }
+  std::size_t requestsInFlight() const { return requests_.inFlight(); }
 
  private:
   void sendHandshake();
@@ -156,8 +164,6 @@ class RegHighScore : public rt::Sprite {
   void bannerToBottomEdge();
   void followBanner();
   void drawHeader();
-  std::shared_ptr<ScoreServerRequest> request(const char* path, const std::string& text, bool write);
-  void finished(const ScoreServerRequest* done);
 
   Lexmoor& sp_;
   NewHighScore& owner_;
@@ -167,8 +173,7 @@ class RegHighScore : public rt::Sprite {
   std::shared_ptr<rt::Bitmap> header_;
   std::shared_ptr<HiscoreElementMarked> banner_;
   HiscoreElement* bannerCorr_ = nullptr;
-  std::vector<std::shared_ptr<ScoreServerRequest>> requests_;
-  std::vector<const ScoreServerRequest*> done_;
+  ScoreRequests requests_;
   rt::ListenerId frameListener_ = 0;
   std::uint64_t generation_ = 0;
   std::vector<nlohmann::json> pending_;  // scores still to write once a handshake holds

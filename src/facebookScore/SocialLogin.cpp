@@ -9,7 +9,6 @@
 
 namespace lexmoor {
 
-
 struct SocialLogin::Story {
   std::string type;  // "score" or "tournament"
   std::shared_ptr<rt::SharedObject> stored;
@@ -228,7 +227,7 @@ void SocialLogin::send(Story& story) {
   if (!state.is_array() || state.empty() || !state[0].is_string()) return;
   const std::string place = state.size() > 1 && state[1].is_string() ? state[1].get<std::string>() : "";
   const std::string param = story.type == "score" ? "high_score" : "tournament";
-  network_->graphRequest(storyPath(story.type, place), {{param, state[0]}}, "POST", "publish_actions",
+  network_->graphRequest(storyPath(story.type, place), {{param, state[0]}}, "POST", kPublish,
                          [](bool ok, const nlohmann::json& answer) {
                            rt::trace("social: story ", ok ? "posted: " : "not posted: ", answer.dump());
                          });

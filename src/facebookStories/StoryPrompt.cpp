@@ -6,6 +6,7 @@
 #include "common/ui/EditorArt.h"
 #include "common/ui/buttons/SubmitButton.h"
 #include "common/ui/buttons/TapButton.h"
+#include "facebookScore/RegHighScore.h"
 #include "facebookScore/SocialLogin.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/Settings.h"
@@ -46,7 +47,11 @@ const std::vector<std::string>& textsOf(const StoryPrompt::Texts& table) {
 
 StoryPrompt::StoryPrompt(Lexmoor& sp, const char* symbol, const Texts& texts, double myTop, std::string shownNumber,
                          std::string status, double buttonGap)
-    : FlattenedDialog(sp, artFor(symbol), layoutOf(*artFor(symbol))), myTop_(myTop), status_(std::move(status)) {
+    : StoryPrompt(sp, artFor(symbol), texts, myTop, std::move(shownNumber), std::move(status), buttonGap) {}
+
+StoryPrompt::StoryPrompt(Lexmoor& sp, const std::shared_ptr<rt::MovieClip>& built, const Texts& texts, double myTop,
+                         std::string shownNumber, std::string status, double buttonGap)
+    : FlattenedDialog(sp, built, layoutOf(*built)), myTop_(myTop), status_(std::move(status)) {
   std::string chosen = Settings::chosenLanguage;
   window_ = EditorArt::clip(*art(), chosen + "_mc");
   if (!window_) window_ = EditorArt::clip(*art(), "en_mc");
@@ -105,11 +110,8 @@ void StoryPrompt::dispose() {
 }
 
 double ScoreStory::getPlace(double place) {
-  if (!std::isfinite(place) || place < 0) place = 0;
-  int k = 1;
-  for (double v = place; v > 1000; v /= 10) ++k;
-  const double unit = std::pow(10.0, k);
-  return std::ceil((place + 1) / unit) * unit;
+  // The pages' rounding, which decided that the prompt opens; no place counts as the first.
+  return RegHighScore::roundedPlace(std::isfinite(place) && place >= 0 ? place : 0);
 }
 
 std::string ScoreStory::makeMoneyString(double n) {

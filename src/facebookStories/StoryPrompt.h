@@ -33,6 +33,9 @@ class StoryPrompt : public FlattenedDialog {
   std::shared_ptr<rt::MovieClip> window() const { return window_; }
 
  private:
+  // The art is built once: the layout is measured on the art that is drawn.
+  StoryPrompt(Lexmoor& sp, const std::shared_ptr<rt::MovieClip>& built, const Texts& texts, double myTop,
+              std::string shownNumber, std::string status, double buttonGap);
   void chooseLanguage() override {}
 
   double myTop_;

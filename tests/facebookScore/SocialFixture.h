@@ -14,6 +14,16 @@
 
 namespace lexmoor::test {
 
+// The social statics as at the start of a run.
+inline void resetSocialStatics() {
+  FacebookScreen::me = nullptr;
+  FacebookScreen::friends = nullptr;
+  FacebookScreen::timeLeft = -2;
+  FacebookScreen::firstRun = true;
+  NewHighScore::indi = 0;
+  NewHighScore::isFacebookOld = false;
+}
+
 // What the tournament told its dialog: login-panel texts ("-" for a removed one) and places.
 struct RecordingOwner : TournamentOwner {
   std::vector<std::string> messages;
@@ -28,7 +38,7 @@ class SocialFixture : public NetworkFixture {
  protected:
   void SetUp() override {
     NetworkFixture::SetUp();
-    resetStatics();
+    resetSocialStatics();
     server = std::make_unique<ScoreServerDouble>();
     server->useAsScoreServer();
     network = std::make_shared<ScriptedSocialNetwork>();
@@ -38,16 +48,8 @@ class SocialFixture : public NetworkFixture {
     rt::SocialNetwork::install(nullptr);
     FacebookScrollScreen::forgetShared();
     server.reset();
-    resetStatics();
+    resetSocialStatics();
     NetworkFixture::TearDown();
-  }
-  static void resetStatics() {
-    FacebookScreen::me = nullptr;
-    FacebookScreen::friends = nullptr;
-    FacebookScreen::timeLeft = -2;
-    FacebookScreen::firstRun = true;
-    NewHighScore::indi = 0;
-    NewHighScore::isFacebookOld = false;
   }
 
   std::unique_ptr<ScoreServerDouble> server;

@@ -7,6 +7,7 @@
 #include "common/ui/buttons/TapButton.h"
 #include "doubles/NetworkPump.h"
 #include "doubles/ScriptedSocialNetwork.h"
+#include "facebookScore/SocialFixture.h"
 #include "facebookScore/FacebookScreen.h"
 #include "facebookScore/FacebookScrollScreen.h"
 #include "facebookScore/NewHighScore.h"
@@ -27,11 +28,7 @@ class SocialModeTest : public ScreenFixture {
     rt::Config::instance().resetToBuiltIns();
     constructController = false;
     ScreenFixture::SetUp();
-    FacebookScreen::me = nullptr;
-    FacebookScreen::friends = nullptr;
-    FacebookScreen::timeLeft = -2;
-    FacebookScreen::firstRun = true;
-    NewHighScore::isFacebookOld = false;
+    resetSocialStatics();
     network = std::make_shared<ScriptedSocialNetwork>();
     network->grantOnLogin = {"public_profile", "user_friends"};
     network->graphAnswers["me/friends"] = {{"data", {{{"id", "222"}, {"name", "Cid"}}, {{"id", "333"}, {"name", "Dee"}}}}};
@@ -52,8 +49,7 @@ class SocialModeTest : public ScreenFixture {
     server.reset();
     rt::SocialNetwork::install(nullptr);
     FacebookScrollScreen::forgetShared();
-    FacebookScreen::me = nullptr;
-    FacebookScreen::friends = nullptr;
+    resetSocialStatics();
     rt::Config::instance().resetToBuiltIns();
   }
   static void press(const std::shared_ptr<TapButton>& button) { button->dispatchEvent(TapButton::INTERACTION); }

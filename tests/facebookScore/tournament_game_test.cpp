@@ -10,6 +10,7 @@
 #include "common/ui/buttons/TimeOverPlayAgain.h"
 #include "doubles/ScriptedSocialNetwork.h"
 #include "doubles/TournamentScores.h"
+#include "facebookScore/SocialFixture.h"
 #include "facebookScore/ChallengeDialog.h"
 #include "facebookScore/FacebookElement.h"
 #include "facebookScore/FacebookScreen.h"
@@ -37,7 +38,7 @@ class TournamentGame : public GameScenario {
   void SetUp() override {
     GameScenario::SetUp();
     rt::Config::instance().resetToBuiltIns();
-    resetStatics();
+    resetSocialStatics();
     network = std::make_shared<ScriptedSocialNetwork>();
     network->grantOnLogin = {"public_profile", "user_friends"};
     network->graphAnswers["me/friends"] = {{"data", {{{"id", kCid.id}, {"name", kCid.name}}, {{"id", kDee.id}, {"name", kDee.name}}}}};
@@ -57,15 +58,8 @@ class TournamentGame : public GameScenario {
     rt::SocialNetwork::install(nullptr);
     FacebookScrollScreen::forgetShared();
     ChallengeDialog::challengeScreen.reset();
-    resetStatics();
+    resetSocialStatics();
     rt::Config::instance().resetToBuiltIns();
-  }
-  static void resetStatics() {
-    FacebookScreen::me = nullptr;
-    FacebookScreen::friends = nullptr;
-    FacebookScreen::timeLeft = -2;
-    FacebookScreen::firstRun = true;
-    NewHighScore::isFacebookOld = false;
   }
 
   void seed(int difficulty, bool lastWeek, const TournamentPlayer& who, double score) {
@@ -180,7 +174,7 @@ TEST_F(TournamentGame, LastWeeksFirstPlaceOpensTheTournamentPromptOncePerTournam
   EXPECT_FALSE(tournamentPrompt()) << "entering the social mode again";
 
   FacebookScrollScreen::forgetShared();
-  resetStatics();
+  resetSocialStatics();
   network->loggedIn = false;
   restart();
   enterSocialMode();

@@ -10,7 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ui_art import BLUE, CARD, DEFS, FONT, GREEN, INK, MUTED, ORANGE, PRESSED_CARD, RED, WHITE, body, grad  # noqa: E402
+import ui_art  # noqa: E402
+from ui_art import BLUE, CARD, FONT, GREEN, INK, MUTED, ORANGE, PRESSED_CARD, RED, WHITE, body, grad  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "art", "social")
@@ -27,10 +28,8 @@ def write(name, svg):
 
 
 def doc(vb, inner, extra_defs=""):
-    defs = DEFS.replace("</defs>", extra_defs + "\n</defs>")
     x, y, w, h = vb
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{x} {y} {w} {h}">\n'
-            f'{defs}\n{inner}\n</svg>\n')
+    return ui_art.doc(w, h, inner, extra_defs, vb=f"{x} {y} {w} {h}")
 
 
 def text(tid, x, y, size, content="", anchor="start", width=None, color=INK, bold=True, wrap=False, height=None):
