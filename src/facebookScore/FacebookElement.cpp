@@ -72,8 +72,7 @@ std::string FacebookElement::cutName(rt::TextField& field, const std::string& na
   field.setText(name);
   const double width = field.fieldWidth();
   const std::size_t n = field.length();
-  std::optional<rt::Rectangle> last;
-  for (std::size_t i = n; i-- > 0 && !last;) last = field.getCharBoundaries(i);
+  const auto last = field.lastCharBoundaries();
   if (!last || last->x + last->width + 9 < width) return name;
   std::u32string chars = rt::decodeUtf8(name);
   for (std::size_t k = n >= 3 ? n - 2 : 0; k-- > 0;) {

@@ -26,8 +26,7 @@ std::shared_ptr<rt::TextField> ChartText::field(const std::string& text, const s
 }
 
 std::optional<double> ChartText::lastCharRight(const rt::TextField& field) {
-  for (std::size_t i = field.length(); i-- > 0;)
-    if (auto box = field.getCharBoundaries(i)) return box->x + box->width;
+  if (auto box = field.lastCharBoundaries()) return box->x + box->width;
   return std::nullopt;
 }
 

@@ -49,8 +49,7 @@ std::shared_ptr<rt::TextField> makeField(const std::string& fontName,
 
 // The last character that has bounds: the text's visible end.
 rt::Rectangle lastDrawnCharacter(const rt::TextField& field) {
-  for (std::size_t i = field.length(); i-- > 0;)
-    if (auto box = field.getCharBoundaries(i)) return *box;
+  if (auto box = field.lastCharBoundaries()) return *box;
   throw TextHandler::FontError();
 }
 

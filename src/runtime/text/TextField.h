@@ -78,6 +78,12 @@ class TextField : public DisplayObject {
   TextLineMetrics getLineMetrics(int line) const { return layout_.lineMetrics(line); }
   // None when no installed font has a glyph for the character (or the index is out of range).
   std::optional<Rectangle> getCharBoundaries(std::size_t index) const { return layout_.charBoundaries(index); }
+  // The box of the last character that has one: where the drawn text ends.
+  std::optional<Rectangle> lastCharBoundaries() const {
+    for (std::size_t i = length(); i-- > 0;)
+      if (auto box = getCharBoundaries(i)) return box;
+    return std::nullopt;
+  }
   std::optional<std::size_t> getCharIndexAtPoint(double x, double y) const { return layout_.charIndexAtPoint(x, y); }
 
   std::size_t caretIndex() const { return caret_; }

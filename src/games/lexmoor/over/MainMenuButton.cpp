@@ -69,8 +69,7 @@ MainMenuButton::MainMenuButton(const std::string& text, int col) : DefaultButton
   format.align = rt::TextAlign::Left;
   field.setTextFormat(format);
 
-  std::optional<rt::Rectangle> last;
-  for (std::size_t i = field.length(); i-- > 0 && !last;) last = field.getCharBoundaries(i);
+  const auto last = field.lastCharBoundaries();
   if (!last) return;  // nothing to show, nothing to tap
 
   int textWidth = static_cast<int>(std::ceil(last->x + last->width + 10));

@@ -15,13 +15,10 @@ TextBlock::TextBlock(const std::string& symbol) : art_(rt::Symbols::create(symbo
 
 bool TextBlock::placeBelowLabel() {
   if (!label_ || !bottom_) return false;
-  for (std::size_t i = label_->length(); i-- > 0;) {
-    if (auto box = label_->getCharBoundaries(i)) {
-      bottom_->setY(label_->y() + box->y + box->height + 5);
-      return true;
-    }
-  }
-  return false;
+  const auto box = label_->lastCharBoundaries();
+  if (!box) return false;
+  bottom_->setY(label_->y() + box->y + box->height + 5);
+  return true;
 }
 
 double TextBlock::blockHeight() const {
