@@ -114,9 +114,7 @@ void ChallengeDialog::showFader() {
 void ChallengeDialog::hideFader() {
   auto layer = fader();
   if (!layer) return;
-  AlphaFade::to(layer, 0, 0.5, [layer] {
-    if (auto* p = layer->parent()) p->removeChild(layer.get());
-  });
+  AlphaFade::away(layer, 0.5);
 }
 
 void ChallengeDialog::showChallenge(const std::string& aname, const std::string&, const std::string&,

@@ -177,10 +177,8 @@ void HighScore::shown() {
 void HighScore::close() {
   if (closing_) return;
   closing_ = true;
-  AlphaFade::to(shared_from_this(), 0, 0.4, [this, alive = sp_.aliveToken()] {
+  AlphaFade::away(shared_from_this(), 0.4, [this, alive = sp_.aliveToken()] {
     closing_ = false;
-    auto keep = shared_from_this();
-    if (auto* p = parent()) p->removeChild(this);
     if (*alive) sp_.mainScreen();
   });
 }

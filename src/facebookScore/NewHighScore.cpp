@@ -480,10 +480,8 @@ void NewHighScore::done() {
   if (closing_) return;
   closing_ = true;
   controller_.restoreReduceMeOnTop(shared_from_this());
-  AlphaFade::to(shared_from_this(), 0, 0.1, [this] {
+  AlphaFade::away(shared_from_this(), 0.1, [this] {
     closing_ = false;
-    auto keep = shared_from_this();
-    if (auto* p = parent()) p->removeChild(this);
     controller_.mainScreen();
   });
 }

@@ -151,13 +151,7 @@ void Statistics::showLocal() {
 }
 
 void Statistics::close() {
-  std::weak_ptr<rt::DisplayObject> weak = shared_from_this();
-  AlphaFade::to(shared_from_this(), 0, 0.1, [this, weak] {
-    auto self = weak.lock();
-    if (!self) return;
-    if (auto* p = parent()) p->removeChild(this);
-    controller_.mainScreen();
-  });
+  AlphaFade::away(shared_from_this(), 0.1, [this] { controller_.mainScreen(); });
 }
 
 }  // namespace lexmoor
