@@ -311,21 +311,22 @@ void ResultsDialog::save() {
 
 void ResultsDialog::play() {
   sp_.mainScreen();
-  AlphaFade::stop(*this);
-  AlphaFade::to(shared_from_this(), 0, 0.4, [this, alive = spAlive_] {
-    auto keep = shared_from_this();
-    if (auto* parent = this->parent()) parent->removeChild(this);
+  fadeOut([this, alive = spAlive_] {
     if (!*alive) return;
     Lexmoor::menuStatus = "inGame";
     sp_.replay();
   });
 }
 
-void ResultsDialog::close() {
+void ResultsDialog::close() { fadeOut({}); }
+
+// Leaving the display ends the dialog; it lasts until `then` has run.
+void ResultsDialog::fadeOut(std::function<void()> then) {
   AlphaFade::stop(*this);
-  AlphaFade::to(shared_from_this(), 0, 0.4, [this] {
+  AlphaFade::to(shared_from_this(), 0, 0.4, [this, then = std::move(then)] {
     auto keep = shared_from_this();
     if (auto* parent = this->parent()) parent->removeChild(this);
+    if (then) then();
   });
 }
 

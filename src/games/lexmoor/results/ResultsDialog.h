@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,6 +80,7 @@ class ResultsDialog : public rt::Sprite {
   void checkName();
   void save();
   void play();
+  void fadeOut(std::function<void()> then);
   const Panels* current() const;
 
   Lexmoor& sp_;
