@@ -7,19 +7,17 @@
 #include "runtime/display/Point.h"
 #include "runtime/host/HeadlessHost.h"
 #include "support/TestSupport.h"
-#include "games/lexmoor/DirectionTable.h"
+#include "support/WordEnds.h"
 #include "games/lexmoor/Interstitial.h"
 #include "games/lexmoor/over/MainMenuButton.h"
 #include "games/lexmoor/over/OverBlur.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/SearchTable.h"
-#include "games/lexmoor/TableCell.h"
 #include "games/lexmoor/results/ResultsDialog.h"
 #include "common/ui/buttons/SubmitButton.h"
 #include "launch/StartUp.h"
 #include "runtime/store/SharedObject.h"
-#include "runtime/text/Utf8.h"
 
 namespace lexmoor::test {
 
@@ -136,16 +134,11 @@ inline Lexmoor& GameScenario::game() const {
 }
 
 inline rt::Point GameScenario::cell(int column, int row) const {
-  const auto grid = game().searchTable();
-  const rt::Point local{column * TableCell::awidth + TableCell::awidth / 2.0, row * TableCell::aheight + TableCell::aheight / 2.0};
-  return host->stage().getChildAt(0)->globalToLocal(grid->localToGlobal(local));
+  return cellCentre(*host->stage().getChildAt(0), game(), column, row);
 }
 
 inline std::pair<rt::Point, rt::Point> GameScenario::ends(int k) const {
-  const auto& place = game().wordsPlaceInfo().at(k);
-  const auto step = DirectionTable::find(place.direction);
-  const int n = static_cast<int>(rt::codePointCount(game().tableWordsPlaced().at(k))) - 1;
-  return {cell(place.x, place.y), cell(place.x + n * step->incX, place.y + n * step->incY)};
+  return wordEnds(*host->stage().getChildAt(0), game(), k);
 }
 
 inline void GameScenario::dragWord(int k) {
