@@ -91,9 +91,8 @@ class ResultsDialog : public rt::Sprite {
   std::shared_ptr<rt::Bitmap> window_;
   std::unique_ptr<rt::Timer> nameCheck_;
   rt::ListenerId languageListener_ = 0;
-  nlohmann::json texts_;
   double score_ = -1;
-  double words_ = 0, time_ = 0, moves_ = 0;
+  double time_ = 0, moves_ = 0;
   std::string rememberedName_;
 };
 
