@@ -5,7 +5,6 @@
 
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
-#include "common/ui/Rounding.h"
 #include "common/ui/buttons/SubmitButton.h"
 #include "common/ui/buttons/TapButton.h"
 #include "facebookScore/FacebookScreen.h"
