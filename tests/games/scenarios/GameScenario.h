@@ -42,6 +42,8 @@ class GameScenario : public RuntimeFixture {
   void startPlaying();
   // Taps the tutorial's picture away, then once more anywhere, when the tutorial is shown.
   void finishTutorial();
+  // The results of a finished puzzle, while the controller holds them.
+  std::shared_ptr<ResultsDialog> results() const;
   // Taps Play (or Play Again) on the results of a finished puzzle, when they are shown.
   void playOnFromResults();
   void tapCentreOf(const rt::DisplayObject& object);
@@ -116,10 +118,14 @@ inline void GameScenario::finishTutorial() {
   }
 }
 
+inline std::shared_ptr<ResultsDialog> GameScenario::results() const {
+  return std::dynamic_pointer_cast<ResultsDialog>(host->find("root/lexmoor/resultsDialog"));
+}
+
 inline void GameScenario::playOnFromResults() {
-  auto results = std::dynamic_pointer_cast<ResultsDialog>(host->find("root/lexmoor/resultsDialog"));
-  if (!results) return;
-  auto button = results->scorePanelShown() ? results->playButton() : results->playAgainButton();
+  auto shown = results();
+  if (!shown) return;
+  auto button = shown->scorePanelShown() ? shown->playButton() : shown->playAgainButton();
   if (button) tapCentreOf(*button);
 }
 
