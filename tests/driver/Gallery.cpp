@@ -279,11 +279,7 @@ std::shared_ptr<rt::DisplayObjectContainer> buildClassicWidgets(int width, int h
   auto root = std::make_shared<rt::Sprite>();
   background(*root, width, height, 0xe9f3fb, 0xc9dcec);
   auto place = [&](const std::shared_ptr<rt::DisplayObject>& widget, double x, double y) {
-    widget->setX(x);
-    widget->setY(y);
-    widget->setScaleX(2);
-    widget->setScaleY(2);
-    root->addChild(widget);
+    put(*root, widget, x, y, 2, false);
   };
   caption(*root, 16, 8, "Cell lists: scrolling (cell 3 selected) | all cells fit");
   auto tall = std::make_shared<CellWrapper>(130, 150);
@@ -327,11 +323,7 @@ std::shared_ptr<rt::DisplayObjectContainer> buildSingleHighScoreScene(int width,
   const std::pair<const char*, double> results[] = {{"Anna", 1900000}, {"Jörg", 1500000}, {"Дмитрий", 990000},
                                                     {"Maximilian Alexander", 620000}, {"Kim", 30156}};
   for (const auto& [name, score] : results) dialog->add(name, score, 12, 83.4);
-  dialog->setScaleX(1.3);
-  dialog->setScaleY(1.3);
-  dialog->setX(width / 2.0);
-  dialog->setY(height / 2.0);
-  root->addChild(dialog);
+  put(*root, dialog, width / 2.0, height / 2.0, 1.3, false);
   auto menu = std::make_shared<HighscoreContextMenu>(*controller);
   menu->setX(width / 2.0);
   menu->setY(height - 110);

@@ -11,8 +11,6 @@
 #include "driver/Scenes.h"
 #include "games/lexmoor/DirectionTable.h"
 #include "games/lexmoor/Lexmoor.h"
-#include "games/lexmoor/SearchTable.h"
-#include "games/lexmoor/TableCell.h"
 #include "driver/SocialScenes.h"
 #include "facebookScore/LoadAvatar.h"
 #include "launch/StartUp.h"
@@ -23,7 +21,7 @@
 #include "runtime/time/Random.h"
 #include "runtime/time/Scheduler.h"
 #include "runtime/store/SharedObject.h"
-#include "runtime/text/Utf8.h"
+#include "support/WordEnds.h"
 
 namespace lexmoor::scenario {
 namespace {
@@ -41,18 +39,11 @@ bool solvePuzzle(rt::HeadlessHost& h) {
   auto game = std::dynamic_pointer_cast<Lexmoor>(h.find("root/lexmoor"));
   if (!game || !game->searchTable()) return false;
   auto root = h.stage().getChildAt(0);
-  auto cell = [&](int column, int row) {
-    const rt::Point local{column * TableCell::awidth + TableCell::awidth / 2.0, row * TableCell::aheight + TableCell::aheight / 2.0};
-    return root->globalToLocal(game->searchTable()->localToGlobal(local));
-  };
   const auto state = h.dump();
   for (std::size_t k = 0; k < game->wordsPlaceInfo().size(); ++k) {
     if (k < state["words"].size() && state["words"][k].value("found", false)) continue;
-    const auto& place = game->wordsPlaceInfo()[k];
-    const auto step = DirectionTable::find(place.direction);
-    if (!step) return false;
-    const int n = static_cast<int>(rt::codePointCount(game->tableWordsPlaced().at(k))) - 1;
-    const rt::Point a = cell(place.x, place.y), b = cell(place.x + n * step->incX, place.y + n * step->incY);
+    if (!DirectionTable::find(game->wordsPlaceInfo()[k].direction)) return false;
+    const auto [a, b] = test::wordEnds(*root, *game, k);
     h.tap(a.x, a.y);
     h.frames(2);
     h.tap(b.x, b.y);

@@ -28,6 +28,13 @@ void RuntimeFixture::SetUp() {
   rt::Random::seed(12345);
 }
 
+nlohmann::json RuntimeFixture::storedState(const std::string& name) const {
+  rt::SharedObject::closeStore();
+  rt::SharedObject::setStoreFolder(storeFolder());
+  auto object = rt::SharedObject::getLocal(name);
+  return object->data.contains("state") ? object->data["state"] : nlohmann::json();
+}
+
 void RuntimeFixture::TearDown() {
   rt::SharedObject::closeStore();
   std::error_code ec;

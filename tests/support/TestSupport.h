@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "runtime/time/Clock.h"
 
@@ -15,6 +16,8 @@ class RuntimeFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   std::string storeFolder() const { return folder_.string(); }
+  // What another run of the game would read from the store under that name (null when none).
+  nlohmann::json storedState(const std::string& name) const;
   std::shared_ptr<rt::VirtualClock> clock;
 
  private:

@@ -216,11 +216,19 @@ def settings_text():
                          vb=f"0 -2 {ROW_W} 2"))
 
 
+def panel_defs():
+    return grad("panel", "#ffffff", "#eef4f9") + grad("head", BLUE[0], BLUE[1])
+
+
+def panel_frame(x0, y0, w, h):
+    """A plain dialog panel from (x0, y0) with its shadow."""
+    return (f'<rect x="{x0}" y="{y0 + 6}" width="{w}" height="{h}" rx="26" fill="#000" opacity="0.30" filter="url(#soft)"/>'
+            f'<rect x="{x0}" y="{y0}" width="{w}" height="{h}" rx="26" fill="url(#panel)" stroke="{CARD[2]}" stroke-width="2"/>')
+
+
 def panel(x0, y0, w, h, head):
     """A dialog panel from (x0, y0) with a blue head band `head` high."""
-    return (f'<rect x="{x0}" y="{y0 + 6}" width="{w}" height="{h}" rx="26" fill="#000" opacity="0.30" filter="url(#soft)"/>'
-            f'<rect x="{x0}" y="{y0}" width="{w}" height="{h}" rx="26" fill="url(#panel)" stroke="{CARD[2]}" stroke-width="2"/>'
-            + head_band(x0, y0, w, head))
+    return panel_frame(x0, y0, w, h) + head_band(x0, y0, w, head)
 
 
 def head_band(x0, y0, w, head):
@@ -232,10 +240,9 @@ def head_band(x0, y0, w, head):
 def general_selection():
     """The chooser, origin at the top centre; the frame clip is stretched to the dialog height,
     so it holds only the plain panel and the head band lies apart."""
-    d = grad("panel", "#ffffff", "#eef4f9") + grad("head", BLUE[0], BLUE[1])
+    d = panel_defs()
     W, H, HEAD = ROW_W, 480, 72
-    frame = (f'<rect x="0" y="6" width="{W}" height="{H}" rx="26" fill="#000" opacity="0.30" filter="url(#soft)"/>'
-             f'<rect x="0" y="0" width="{W}" height="{H}" rx="26" fill="url(#panel)" stroke="{CARD[2]}" stroke-width="2"/>')
+    frame = panel_frame(0, 0, W, H)
     svg = (f'<g id="window_mc" transform="translate({-W / 2},0)">{frame}</g>'
            f'<g id="window2_mc" transform="translate({-W / 2},0)">{frame}</g>'
            f'<g id="head_mc" transform="translate({-W / 2},0)">{head_band(0, 0, W, HEAD)}</g>'
@@ -251,7 +258,7 @@ def general_selection():
 def settings_screen():
     """The settings window, centred on its origin: 448 x 656. Rows and buttons are placeholders
     that the screen fills with its own buttons."""
-    d = grad("panel", "#ffffff", "#eef4f9") + grad("head", BLUE[0], BLUE[1])
+    d = panel_defs()
     W, H = 448, 656
     x0, y0 = -W / 2, -H / 2
     win = f'<g id="win_mc">{panel(x0, y0, W, H, 80)}</g>'
@@ -364,7 +371,7 @@ def language_set():
 
 # ---- audio dialog: art drawn from x -230 to 230, y 0 down --------------------------------------
 def audio_dialog():
-    d = grad("panel", "#ffffff", "#eef4f9") + grad("head", BLUE[0], BLUE[1])
+    d = panel_defs()
     W, H = 452, 336
     x0 = -W / 2
     panel = (f'<rect x="{x0}" y="10" width="{W}" height="{H}" rx="28" fill="#000" opacity="0.30" filter="url(#soft)"/>'

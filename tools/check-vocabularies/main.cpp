@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
       requireAll = true;
     } else if (arg == "--quiet") {
       quiet = true;
-    } else if (arg == "--help" || arg == "-h" || arg.starts_with("-")) {
+    } else if (arg.starts_with("-")) {  // --help, -h or an unknown option
       const bool asked = arg == "--help" || arg == "-h";
       (asked ? std::cout : std::cerr) << "usage: " << argv[0] << " [--require-all] [--quiet] [folder or file ...]\n";
       return asked ? 0 : 2;

@@ -198,6 +198,10 @@ void Lexmoor::showOnDimmer(const std::shared_ptr<rt::DisplayObject>& dialog, dou
 // The dimmer rises over whatever came on top since, and the dialog stands centred above it.
 void Lexmoor::placeOnDimmer(const std::shared_ptr<rt::DisplayObject>& dialog, double scale) {
   onTop(fader);
+  centreOnTop(dialog, scale);
+}
+
+void Lexmoor::centreOnTop(const std::shared_ptr<rt::DisplayObject>& dialog, double scale) {
   dialog->setScaleX(scale);
   dialog->setScaleY(scale);
   dialog->setX(designWidth_ / 2);
@@ -208,7 +212,7 @@ void Lexmoor::placeOnDimmer(const std::shared_ptr<rt::DisplayObject>& dialog, do
 // A dialog made for one showing is disposed and dropped on its closing event; a second closing
 // event finds nothing left to dispose.
 template <typename Dialog>
-void Lexmoor::openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closingEvent, double fadeSeconds, double scale) {
+std::shared_ptr<Dialog> Lexmoor::makeForOneShowing(std::shared_ptr<Dialog>& slot, const char* closingEvent) {
   if (slot) {
     // Still open from an earlier call: it goes, or it would stay on the display for good.
     auto old = std::move(slot);
@@ -224,6 +228,12 @@ void Lexmoor::openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closi
     gone->removeEventListeners(closingEvent);
     gone->dispose();
   });
+  return dialog;
+}
+
+template <typename Dialog>
+void Lexmoor::openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closingEvent, double fadeSeconds, double scale) {
+  auto dialog = makeForOneShowing(slot, closingEvent);
   if (fadeSeconds > 0) {
     showOnDimmer(dialog, fadeSeconds, scale);
     return;
@@ -542,27 +552,9 @@ void Lexmoor::gameEnd(rt::Event*) {
   tween->addEventListener(rt::Tween::MOTION_FINISH, [this](rt::Event&) { showResults(); });
 }
 
-// A new results dialog for each finished puzzle, dropped when it leaves the display.
-void Lexmoor::showResults() {
-  if (results_) {
-    auto old = std::move(results_);
-    old->removeEventListeners(ResultsDialog::RESULTS_DONE);
-    if (auto* p = old->parent()) p->removeChild(old.get());
-    old->dispose();
-  }
-  results_ = std::make_shared<ResultsDialog>(*this);
-  results_->addEventListener(ResultsDialog::RESULTS_DONE, [this](rt::Event&) {
-    if (!results_) return;
-    auto gone = std::move(results_);
-    gone->removeEventListeners(ResultsDialog::RESULTS_DONE);
-    gone->dispose();
-  });
-  results_->setScaleX(1.3);
-  results_->setScaleY(1.3);
-  results_->setX(designWidth_ / 2);
-  results_->setY(designHeight_ / 2);
-  onTop(results_);
-}
+// A new results dialog for each finished puzzle, dropped when it leaves the display. The dimmer
+// stands under it already: gameEnd raised it and faded it in.
+void Lexmoor::showResults() { centreOnTop(makeForOneShowing(results_, ResultsDialog::RESULTS_DONE), 1.3); }
 
 void Lexmoor::replay() {
   // A puzzle already being built is the one asked for: a second request adds nothing.
@@ -589,10 +581,6 @@ void Lexmoor::showStoryPrompt(std::shared_ptr<StoryPrompt>& slot, std::shared_pt
   layer->setVisible(true);
   addChild(layer);
   AlphaFade::to(layer, 0.9, 0.25);
-  slot->setScaleX(1.3);
-  slot->setScaleY(1.3);
-  slot->setX(designWidth_ / 2);
-  slot->setY(designHeight_ / 2);
   StoryPrompt* shown = slot.get();
   shown->addEventListener(StoryPrompt::RESULTS_DONE, [this, &slot, layer, shown](rt::Event&) {
     if (slot.get() != shown) return;
@@ -603,7 +591,7 @@ void Lexmoor::showStoryPrompt(std::shared_ptr<StoryPrompt>& slot, std::shared_pt
       if (layer->parent() == this) removeChild(layer);
     });
   });
-  addChild(slot);
+  centreOnTop(slot, 1.3);
 }
 
 void Lexmoor::showFacebookScoreStory(double place) {

@@ -128,11 +128,15 @@ class Lexmoor : public rt::MovieClip {
   void coverWithOverlay(int type);
   void showOnDimmer(const std::shared_ptr<rt::DisplayObject>& dialog, double fadeSeconds, double scale);
   void placeOnDimmer(const std::shared_ptr<rt::DisplayObject>& dialog, double scale);
+  // At scale, centred on the design, above everything.
+  void centreOnTop(const std::shared_ptr<rt::DisplayObject>& dialog, double scale);
   void onTop(const std::shared_ptr<rt::DisplayObject>& child);
   void adaptBackground();
   void replayTick();
   bool overlayWaits() const;
   void placeContextMenu();
+  template <typename Dialog>
+  std::shared_ptr<Dialog> makeForOneShowing(std::shared_ptr<Dialog>& slot, const char* closingEvent);
   template <typename Dialog>
   void openForOneShowing(std::shared_ptr<Dialog>& slot, const char* closingEvent, double fadeSeconds, double scale);
   void endTutorial();

@@ -103,11 +103,11 @@ void LexmoorMain::releaseSplashes() {
   auto gone = std::make_shared<std::vector<std::shared_ptr<rt::MovieClip>>>();
   gone->push_back(std::move(splash1_));
   gone->push_back(std::move(splash2_));
-  auto& scheduler = rt::Scheduler::instance();
+  // A frame listener only ever runs on the scheduler it was added to: a new one drops it.
   auto id = std::make_shared<rt::ListenerId>(0);
-  *id = scheduler.addFrameListener([id, gone, generation = scheduler.generation()] {
+  *id = rt::Scheduler::instance().addFrameListener([id, gone] {
     gone->clear();
-    if (rt::Scheduler::instance().generation() == generation) rt::Scheduler::instance().removeFrameListener(*id);
+    rt::Scheduler::instance().removeFrameListener(*id);
   });
 }
 

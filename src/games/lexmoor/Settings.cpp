@@ -177,10 +177,6 @@ void Settings::buildScreen(Lexmoor& controller) {
   if (!screen_) screen_ = std::make_unique<SettingsScreen>(*this, controller);
 }
 
-void Settings::refreshAddy() {
-  if (screen_) screen_->refreshAddy();
-}
-
 void Settings::refreshAddyVocab() {
   if (screen_) screen_->refreshAddyVocab();
 }

@@ -82,7 +82,6 @@ class Settings : public rt::Sprite {
   // The screen's content and chains, built once the controller exists.
   void buildScreen(Lexmoor& controller);
   SettingsScreen* screen() const { return screen_.get(); }
-  void refreshAddy();
   void refreshAddyVocab();
   void faderEnd();
 

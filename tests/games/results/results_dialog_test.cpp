@@ -112,16 +112,13 @@ class ResultsScenario : public GameScenario {
     Settings::timer = true;
     GameScenario::TearDown();
   }
-  std::shared_ptr<ResultsDialog> dialog() const {
-    return std::dynamic_pointer_cast<ResultsDialog>(host->find("root/lexmoor/resultsDialog"));
-  }
   static void press(const std::shared_ptr<SubmitButton>& button) { button->dispatchEvent(TapButton::INTERACTION); }
 };
 
 TEST_F(ResultsScenario, AFinishedPuzzleShowsItsScoreAndPlayAgainStartsOneNextPuzzle) {
   store("resultsName", "Kim");
   finishPuzzle();
-  auto d = dialog();
+  auto d = results();
   ASSERT_TRUE(d);
   EXPECT_EQ(Lexmoor::menuStatus, "resultsScreen");
   ASSERT_TRUE(d->scorePanelShown());
@@ -139,14 +136,14 @@ TEST_F(ResultsScenario, AFinishedPuzzleShowsItsScoreAndPlayAgainStartsOneNextPuz
   EXPECT_EQ(dump()["shownPuzzles"], 1);
   host->advance(2500);
   EXPECT_EQ(dump()["shownPuzzles"], 2);
-  EXPECT_FALSE(dialog());
+  EXPECT_FALSE(results());
   EXPECT_EQ(dump()["menuStatus"], "overblur");
 }
 
 TEST_F(ResultsScenario, TheNameFieldSwitchesSaveAndComesBackWhenLeftEmpty) {
   store("resultsName", "Kim");
   finishPuzzle();
-  auto d = dialog();
+  auto d = results();
   ASSERT_TRUE(d);
   EXPECT_TRUE(d->saveButton()->isDeactivated()) << "off until the first check";
   host->advance(260);
@@ -168,12 +165,12 @@ TEST_F(ResultsScenario, TheNameFieldSwitchesSaveAndComesBackWhenLeftEmpty) {
   press(d->saveButton());
   EXPECT_EQ(stored("resultsName"), "Lee the very long n") << "stored without the control character";
   host->advance(500);
-  EXPECT_FALSE(dialog()) << "after Save the dialog has gone";
+  EXPECT_FALSE(results()) << "after Save the dialog has gone";
 }
 
 TEST_F(ResultsScenario, WithoutTheStopwatchTheFinishPanelShowsNoScore) {
   finishPuzzle(false);
-  auto d = dialog();
+  auto d = results();
   ASSERT_TRUE(d);
   EXPECT_FALSE(d->scorePanelShown());
   ASSERT_TRUE(d->finishPanel()->visible());

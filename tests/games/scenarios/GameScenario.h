@@ -7,19 +7,17 @@
 #include "runtime/display/Point.h"
 #include "runtime/host/HeadlessHost.h"
 #include "support/TestSupport.h"
-#include "games/lexmoor/DirectionTable.h"
+#include "support/WordEnds.h"
 #include "games/lexmoor/Interstitial.h"
 #include "games/lexmoor/over/MainMenuButton.h"
 #include "games/lexmoor/over/OverBlur.h"
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/LexmoorMain.h"
 #include "games/lexmoor/SearchTable.h"
-#include "games/lexmoor/TableCell.h"
 #include "games/lexmoor/results/ResultsDialog.h"
 #include "common/ui/buttons/SubmitButton.h"
 #include "launch/StartUp.h"
 #include "runtime/store/SharedObject.h"
-#include "runtime/text/Utf8.h"
 
 namespace lexmoor::test {
 
@@ -44,6 +42,8 @@ class GameScenario : public RuntimeFixture {
   void startPlaying();
   // Taps the tutorial's picture away, then once more anywhere, when the tutorial is shown.
   void finishTutorial();
+  // The results of a finished puzzle, while the controller holds them.
+  std::shared_ptr<ResultsDialog> results() const;
   // Taps Play (or Play Again) on the results of a finished puzzle, when they are shown.
   void playOnFromResults();
   void tapCentreOf(const rt::DisplayObject& object);
@@ -118,10 +118,14 @@ inline void GameScenario::finishTutorial() {
   }
 }
 
+inline std::shared_ptr<ResultsDialog> GameScenario::results() const {
+  return std::dynamic_pointer_cast<ResultsDialog>(host->find("root/lexmoor/resultsDialog"));
+}
+
 inline void GameScenario::playOnFromResults() {
-  auto results = std::dynamic_pointer_cast<ResultsDialog>(host->find("root/lexmoor/resultsDialog"));
-  if (!results) return;
-  auto button = results->scorePanelShown() ? results->playButton() : results->playAgainButton();
+  auto shown = results();
+  if (!shown) return;
+  auto button = shown->scorePanelShown() ? shown->playButton() : shown->playAgainButton();
   if (button) tapCentreOf(*button);
 }
 
@@ -136,16 +140,11 @@ inline Lexmoor& GameScenario::game() const {
 }
 
 inline rt::Point GameScenario::cell(int column, int row) const {
-  const auto grid = game().searchTable();
-  const rt::Point local{column * TableCell::awidth + TableCell::awidth / 2.0, row * TableCell::aheight + TableCell::aheight / 2.0};
-  return host->stage().getChildAt(0)->globalToLocal(grid->localToGlobal(local));
+  return cellCentre(*host->stage().getChildAt(0), game(), column, row);
 }
 
 inline std::pair<rt::Point, rt::Point> GameScenario::ends(int k) const {
-  const auto& place = game().wordsPlaceInfo().at(k);
-  const auto step = DirectionTable::find(place.direction);
-  const int n = static_cast<int>(rt::codePointCount(game().tableWordsPlaced().at(k))) - 1;
-  return {cell(place.x, place.y), cell(place.x + n * step->incX, place.y + n * step->incY)};
+  return wordEnds(*host->stage().getChildAt(0), game(), k);
 }
 
 inline void GameScenario::dragWord(int k) {

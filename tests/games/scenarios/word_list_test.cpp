@@ -19,6 +19,13 @@ rt::Point hintPlaceOf(GameScenario& s, int k) {
           double(int(place.y * TableCell::aheight + TableCell::aheight / 2.0))};
 }
 
+// The term a tap on an English row sends.
+std::string termOf(const MenuRow& row) {
+  std::string term = row.content();
+  for (auto& ch : term) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return term;
+}
+
 class WordListTap : public GameScenario {
  protected:
   void play() {
@@ -27,11 +34,14 @@ class WordListTap : public GameScenario {
     startPlaying();
   }
   // A row takes taps on its word only, which a short word leaves narrower than the row.
-  void tapRow(int k) {
-    const auto& row = *game().menu()->rows().at(k);
+  rt::Point onWord(const MenuRow& row) const {
     const auto box = row.getBounds(host->stage().getChildAt(0).get());
     const double share = row.rowWidth() / row.getBounds(&row).width;
-    host->tap(box.x + box.width * share / 2, box.y + box.height / 2);
+    return {box.x + box.width * share / 2, box.y + box.height / 2};
+  }
+  void tapRow(int k) {
+    const auto on = onWord(*game().menu()->rows().at(k));
+    host->tap(on.x, on.y);
     host->frames(1);
   }
   std::shared_ptr<rt::DisplayObject> magnifier() { return host->find("root/lexmoor/puzzle/searchTable/linse"); }
@@ -93,9 +103,7 @@ class Translation : public WordListTap {
 
 TEST_F(Translation, AnAnswerShowsInTheBubbleAndStopsTheDots) {
   playOnAGermanDevice();
-  const std::string word = game().menu()->rows()[2]->content();
-  std::string lower = word;
-  for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  const std::string lower = termOf(*game().menu()->rows()[2]);
   server.answer("translate", "target=de&query=" + lower + "&result=Wort");
   server.holdAnswers();
   tapRow(2);
@@ -123,13 +131,6 @@ TEST_F(Translation, AFailedRequestClearsTheLineAndStopsTheDots) {
   EXPECT_EQ(bubble(), "") << "no dots running on";
 }
 
-// The term a tap on an English row sends.
-std::string termOf(const MenuRow& row) {
-  std::string term = row.content();
-  for (auto& ch : term) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return term;
-}
-
 // Whatever the server answers that is no translation of the term ends the wait as a failure
 // does. The dots are looked at while the finger is still down, before any answer is taken in.
 TEST_F(Translation, AnAnswerThatIsNoTranslationStopsTheDotsAndClearsTheLine) {
@@ -150,9 +151,7 @@ TEST_F(Translation, AnAnswerThatIsNoTranslationStopsTheDotsAndClearsTheLine) {
     std::string body = c.body;
     if (auto at = body.find("QUERY"); at != std::string::npos) body.replace(at, 5, termOf(tapped));
     server.answer("translate", body);
-    // On the word itself: a short word leaves the rest of its column untouchable.
-    const auto box = tapped.getBounds(host->stage().getChildAt(0).get());
-    const rt::Point on{box.x + tapped.rowWidth() / 2, box.y + tapped.rowHeight() / 2};
+    const auto on = onWord(tapped);
     host->down(on.x, on.y);
     EXPECT_NE(bubble().find(".."), std::string::npos) << c.what << ": dots while waiting";
     EXPECT_TRUE(pumpUntil([&] { return bubble().empty(); })) << c.what;

@@ -55,13 +55,6 @@ class ScreenFixture : public RuntimeFixture {
     advance(20);
     stage->pointerUp(x, y);
   }
-  // What another run of the game would read from the store.
-  nlohmann::json storedState(const std::string& name) {
-    rt::SharedObject::closeStore();
-    rt::SharedObject::setStoreFolder(storeFolder());
-    auto object = rt::SharedObject::getLocal(name);
-    return object->data.contains("state") ? object->data["state"] : nlohmann::json();
-  }
   void store(const std::string& name, const nlohmann::json& state) {
     auto object = rt::SharedObject::getLocal(name);
     object->data["state"] = state;

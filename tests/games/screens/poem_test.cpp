@@ -24,12 +24,7 @@ class PoemTest : public UiFixture {
     poem->addEventListener(Poem::DONE, [this](rt::Event&) { ++dones; });
     stage->addChild(poem);
   }
-  nlohmann::json stored() {
-    rt::SharedObject::closeStore();
-    rt::SharedObject::setStoreFolder(storeFolder());
-    auto object = rt::SharedObject::getLocal(Poem::STORE_NAME);
-    return object->data.contains("state") ? object->data["state"] : nlohmann::json();
-  }
+  nlohmann::json stored() const { return storedState(Poem::STORE_NAME); }
   void store(const nlohmann::json& state) {
     auto object = rt::SharedObject::getLocal(Poem::STORE_NAME);
     object->data["state"] = state;

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/buttons/BackButton.h"
-#include "facebookScore/NewHighScore.h"
-
-#include "common/ui/buttons/BackButton.h"
 #include "common/ui/buttons/SubmitButton.h"
+#include "facebookScore/NewHighScore.h"
 #include "games/lexmoor/NewGameScreen.h"
 #include "games/lexmoor/Settings.h"
 #include "games/lexmoor/context/MainContextMenu.h"

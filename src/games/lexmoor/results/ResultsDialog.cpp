@@ -5,7 +5,6 @@
 
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
-#include "common/ui/Rounding.h"
 #include "common/ui/buttons/SubmitButton.h"
 #include "common/ui/buttons/TapButton.h"
 #include "facebookScore/FacebookScreen.h"
@@ -168,7 +167,6 @@ ResultsDialog::ResultsDialog(Lexmoor& sp) : sp_(sp), spAlive_(sp.aliveToken()), 
     if (!st || (p && p->input && e.target == p->input.get())) return;
     st->setFocus(shared_from_this());
   });
-  texts_ = dialogTexts["en"];
   selectLanguage();
 
   if (auto window = EditorArt::clip(*art_, "window_mc")) {
@@ -223,7 +221,8 @@ void ResultsDialog::selectLanguage() {
 }
 
 void ResultsDialog::showing() {
-  texts_ = dialogTexts.contains(Settings::chosenLanguage) ? dialogTexts[Settings::chosenLanguage] : dialogTexts["en"];
+  const auto& texts =
+      dialogTexts.contains(Settings::chosenLanguage) ? dialogTexts[Settings::chosenLanguage] : dialogTexts["en"];
   Lexmoor::menuStatus = "resultsScreen";
   if (auto* st = stage()) st->setFocus(shared_from_this());
   if (RateScreen::isRated()) stampShownInterstitial();
@@ -240,26 +239,26 @@ void ResultsDialog::showing() {
   const std::string diff = table ? table->diff() : Settings::difficulty;
   Statistics::addStatistics(t, hints > 0, diff, &sp_);
 
-  const std::string timeLine = timeText(texts_, t);
+  const std::string timeLine = timeText(texts, t);
   score_ = -1;
   const Panels* p = current();
   if (!p) return;
   for (const auto& panel : {p->best, p->hint})
     if (panel) panel->setVisible(false);
-  words_ = words, time_ = t, moves_ = moves;
+  time_ = t, moves_ = moves;
   if (!showsScorePanel(hints, Settings::timer)) {
     if (!p->hint) return;
     p->hint->setVisible(true);
     if (auto field = EditorArt::text(*p->hint, "time_txt"))
-      field->setText(Settings::timer ? timeLine : texts_[5].get<std::string>());
-    if (auto field = EditorArt::text(*p->hint, "hint_txt")) field->setText(hintText(texts_, hints));
+      field->setText(Settings::timer ? timeLine : texts[5].get<std::string>());
+    if (auto field = EditorArt::text(*p->hint, "hint_txt")) field->setText(hintText(texts, hints));
     return;
   }
   if (!p->best) return;
   p->best->setVisible(true);
   if (auto field = EditorArt::text(*p->best, "time_txt")) field->setText(timeLine);
   score_ = score(words, t);
-  if (auto field = EditorArt::text(*p->best, "score_txt")) field->setText(pointsText(texts_, score_));
+  if (auto field = EditorArt::text(*p->best, "score_txt")) field->setText(pointsText(texts, score_));
   if (p->input) {
     p->input->setType(rt::TextFieldType::Input);
     p->input->setSelectable(true);
@@ -311,21 +310,22 @@ void ResultsDialog::save() {
 
 void ResultsDialog::play() {
   sp_.mainScreen();
-  AlphaFade::stop(*this);
-  AlphaFade::to(shared_from_this(), 0, 0.4, [this, alive = spAlive_] {
-    auto keep = shared_from_this();
-    if (auto* parent = this->parent()) parent->removeChild(this);
+  fadeOut([this, alive = spAlive_] {
     if (!*alive) return;
     Lexmoor::menuStatus = "inGame";
     sp_.replay();
   });
 }
 
-void ResultsDialog::close() {
+void ResultsDialog::close() { fadeOut({}); }
+
+// Leaving the display ends the dialog; it lasts until `then` has run.
+void ResultsDialog::fadeOut(std::function<void()> then) {
   AlphaFade::stop(*this);
-  AlphaFade::to(shared_from_this(), 0, 0.4, [this] {
+  AlphaFade::to(shared_from_this(), 0, 0.4, [this, then = std::move(then)] {
     auto keep = shared_from_this();
     if (auto* parent = this->parent()) parent->removeChild(this);
+    if (then) then();
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -79,6 +80,7 @@ class ResultsDialog : public rt::Sprite {
   void checkName();
   void save();
   void play();
+  void fadeOut(std::function<void()> then);
   const Panels* current() const;
 
   Lexmoor& sp_;
@@ -89,9 +91,8 @@ class ResultsDialog : public rt::Sprite {
   std::shared_ptr<rt::Bitmap> window_;
   std::unique_ptr<rt::Timer> nameCheck_;
   rt::ListenerId languageListener_ = 0;
-  nlohmann::json texts_;
   double score_ = -1;
-  double words_ = 0, time_ = 0, moves_ = 0;
+  double time_ = 0, moves_ = 0;
   std::string rememberedName_;
 };
 
