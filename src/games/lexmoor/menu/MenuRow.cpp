@@ -65,13 +65,8 @@ void MenuRow::refresh(bool init) {
   const double boxHeight = w.fontSize * 1.3 + 6.5;
   textBox_->setHeight(boxHeight);
   textBox_->setText(shown_);
-  double right = 0;
-  for (std::size_t i = textBox_->length(); i-- > 0;)
-    if (auto box = textBox_->getCharBoundaries(i)) {
-      right = box->x + box->width;
-      break;
-    }
-  boxWidth_ = right + 10;
+  const auto last = textBox_->lastCharBoundaries();
+  boxWidth_ = (last ? last->x + last->width : 0) + 10;
   textBox_->setWidth(boxWidth_);
 
   stroke_->graphics().clear();

@@ -16,13 +16,6 @@
 namespace lexmoor {
 namespace {
 constexpr double kCanvasHeight = 99;
-
-// The last character with a glyph box, scanning from the end.
-std::optional<rt::Rectangle> lastGlyph(const rt::TextField& tf) {
-  for (std::size_t i = tf.length(); i-- > 0;)
-    if (auto box = tf.getCharBoundaries(i)) return box;
-  return std::nullopt;
-}
 }  // namespace
 
 Info::Info(Lexmoor& controller)
@@ -99,7 +92,7 @@ void Info::setText(const std::string& text, bool noheb) {
 std::optional<rt::Rectangle> Info::shorten(rt::TextField& field, const std::u32string& text, double limit) {
   auto show = [&](std::size_t n) {
     field.setText(rt::encodeUtf8(std::u32string_view(text).substr(0, n)) + (n < text.size() ? "..." : ""));
-    return lastGlyph(field);
+    return field.lastCharBoundaries();
   };
   auto over = [&](const std::optional<rt::Rectangle>& last) { return last && last->x >= limit; };
   // Longer cuts cannot begin left of the limit, so a long text is never laid out whole.
