@@ -29,13 +29,6 @@
 
 namespace lexmoor {
 
-namespace {
-// A difficulty digit as the settings and the search table keep it, within the three.
-int difficultyOf(const std::string& digit) {
-  return std::clamp(std::atoi(digit.c_str()), 0, NewHighScore::difficulties - 1);
-}
-}  // namespace
-
 const nlohmann::json NewHighScore::dialogTexts = {
     {"de",
      {"High Scores", {"Lokal", "Online"}, {"Spieler", "Score", "Zeit"}, "Lokal", "Online 24Std",
@@ -142,7 +135,7 @@ NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {
   flattenArt();
   if (backButton) backButton->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { done(); });
 
-  indi = difficultyOf(Settings::difficulty);
+  indi = Settings::difficultyIndex();
   addEventListener("addedToStage", [this](rt::Event& e) {
     if (e.target == this) showme();
   });
@@ -237,7 +230,7 @@ void NewHighScore::postTournamentStory(std::optional<std::string> topPlace) {
 
 void NewHighScore::add(const std::string& name, double score, double path, double time) {
   const auto table = controller_.searchTable();
-  page(table ? difficultyOf(table->diff()) : 0).add(name, score, path, time);
+  page(table ? Settings::difficultyIndex(table->diff()) : 0).add(name, score, path, time);
 }
 
 void NewHighScore::onlineLoaded(int ind) {
@@ -425,7 +418,7 @@ void NewHighScore::takeAllPagesOff() {
 void NewHighScore::showme() {
   StopwatchAccess::pause(controller_);
   astage = stage();
-  indi = difficultyOf(Settings::difficulty);
+  indi = Settings::difficultyIndex();
   if (auto* st = stage()) st->setFocus(shared_from_this());
   online = false;
   controller_.reduceAllExceptMeOnTop(shared_from_this());

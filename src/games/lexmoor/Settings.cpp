@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/LexmoorMain.h"
@@ -71,6 +72,8 @@ bool validActiveEntry(const json& entry) {
 }
 
 }  // namespace
+
+int Settings::difficultyIndex(const std::string& digit) { return std::clamp(std::atoi(digit.c_str()), 0, 2); }
 
 const std::vector<std::string>& Settings::interfaceCodes() {
   static const std::vector<std::string> codes{"de", "en", "es", "it", "fr", "pt", "ru"};

@@ -36,6 +36,9 @@ class Settings : public rt::Sprite {
 
   static inline std::string chosenLanguage = "en";
   static inline std::string difficulty = "2";
+  // A difficulty digit as the settings and the search table keep it, as 0, 1 or 2; a damaged
+  // one falls to the nearest.
+  static int difficultyIndex(const std::string& digit = difficulty);
   static inline std::string theme = "9";
   static inline bool uppercase = true;
   static inline bool timer = true;

@@ -75,7 +75,7 @@ InfoDialog::InfoDialog(Lexmoor&, OverBlur& overlay) : overlay_(overlay) {
   setAlpha(0);
   next_->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { step(1); });
   prev_->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { step(-1); });
-  indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, 2);
+  indi = Settings::difficultyIndex();
   row_ = std::make_shared<InfoElement>(TwoFrameDialogArt::kRowWidth);
   list_ = art_->list(*this, row_);
   showStatistics();
@@ -152,7 +152,7 @@ void InfoDialog::showStatistics() {
 
 void InfoDialog::shown() {
   if (auto* s = stage()) s->setFocus(shared_from_this());
-  indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, 2);
+  indi = Settings::difficultyIndex();
   // Setting the texts loads that difficulty's statistics and redraws the header.
   setTexts();
   list_->refresh();

@@ -100,7 +100,7 @@ void Statistics::setTexts() {
 }
 
 void Statistics::loadPreferredDifficulty() {
-  indi = std::clamp(std::atoi(Settings::difficulty.c_str()), 0, 2);
+  indi = Settings::difficultyIndex();
   loadShared(std::to_string(indi));
 }
 
