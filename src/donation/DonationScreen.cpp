@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/ui/EditorArt.h"
+#include "common/ui/InLanguage.h"
 #include "common/ui/Rounding.h"
 #include "common/ui/TextHandler.h"
 #include "common/ui/buttons/TapButton.h"
@@ -185,8 +186,7 @@ std::string DonationScreen::percentText() const {
 bool DonationScreen::retryPending() const { return retryTimer_->running(); }
 
 void DonationScreen::refreshTexts() {
-  auto it = dialogTexts.find(Settings::chosenLanguage);
-  dialog_ = it != dialogTexts.end() ? it->second : dialogTexts.at("en");
+  dialog_ = inLanguage(dialogTexts, Settings::chosenLanguage);
   if (thermometer_) thermometer_->setText(percentText());
   disposeBitmap(title_);
   try {

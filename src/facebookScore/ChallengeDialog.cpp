@@ -2,6 +2,7 @@
 
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
+#include "common/ui/InLanguage.h"
 #include "common/ui/buttons/TapButton.h"
 #include "common/ui/buttons/TimeOverPlayAgain.h"
 #include "facebookScore/FacebookElement.h"
@@ -24,8 +25,7 @@ FlattenedDialog::Layout layoutOf(const rt::MovieClip& art) {
 }
 
 const std::pair<std::string, std::string>& textsOf() {
-  auto it = ChallengeDialog::dialogTexts.find(Settings::chosenLanguage);
-  return it == ChallengeDialog::dialogTexts.end() ? ChallengeDialog::dialogTexts.at("en") : it->second;
+  return inLanguage(ChallengeDialog::dialogTexts, Settings::chosenLanguage);
 }
 }  // namespace
 

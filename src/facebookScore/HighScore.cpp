@@ -6,6 +6,7 @@
 #include "ads/SmaatoProvider.h"
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
+#include "common/ui/InLanguage.h"
 #include "common/ui/buttons/BackButton.h"
 #include "common/ui/buttons/SubmitButton.h"
 #include "common/ui/buttons/TapButton.h"
@@ -114,7 +115,7 @@ HighScore::HighScore(Lexmoor& sp, const std::string& difficultyName) : sp_(sp) {
     addChildAt(contentBitmap_, at);
   }
 
-  const auto& t = texts.contains(Settings::chosenLanguage) ? texts[Settings::chosenLanguage] : texts["en"];
+  const auto& t = inLanguage(texts, Settings::chosenLanguage);
   indi = RegHighScore::difficultyIndex(difficultyName);
   if (content_) {
     const std::pair<const char*, json> fields[] = {{"title_txt", t[0]},    {"spieler_txt", t[1][0]},

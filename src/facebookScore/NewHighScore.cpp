@@ -6,6 +6,7 @@
 
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
+#include "common/ui/InLanguage.h"
 #include "common/ui/buttons/AltButton.h"
 #include "common/ui/buttons/BackButton.h"
 #include "common/ui/buttons/NewButton.h"
@@ -68,7 +69,7 @@ const nlohmann::json NewHighScore::dialogTexts = {
 };
 
 const nlohmann::json& NewHighScore::textsFor(const std::string& language) {
-  return dialogTexts.contains(language) ? dialogTexts[language] : dialogTexts["en"];
+  return inLanguage(dialogTexts, language);
 }
 
 std::string NewHighScore::difficultyName(const std::string& language, int difficulty) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/ui/EditorArt.h"
+#include "common/ui/InLanguage.h"
 #include "common/ui/buttons/SubmitButton.h"
 #include "common/ui/buttons/TapButton.h"
 #include "facebookScore/RegHighScore.h"
@@ -40,8 +41,7 @@ FlattenedDialog::Layout layoutOf(const rt::MovieClip& art) {
 }
 
 const std::vector<std::string>& textsOf(const StoryPrompt::Texts& table) {
-  auto it = table.find(Settings::chosenLanguage);
-  return it == table.end() ? table.at("en") : it->second;
+  return inLanguage(table, Settings::chosenLanguage);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "games/lexmoor/QuestionDialog.h"
 
 #include "common/ui/EditorArt.h"
+#include "common/ui/InLanguage.h"
 #include "common/ui/buttons/SubmitButton.h"
 #include "common/ui/buttons/TapButton.h"
 #include "games/lexmoor/Lexmoor.h"
@@ -61,9 +62,7 @@ QuestionDialog::QuestionDialog(Lexmoor& sp, const char* symbol, const std::map<s
 QuestionDialog::~QuestionDialog() = default;
 
 void QuestionDialog::chooseLanguage() {
-  auto it = dialogTexts_.find(Settings::chosenLanguage);
-  if (it == dialogTexts_.end()) it = dialogTexts_.find("en");
-  const Texts& texts = it->second;
+  const Texts& texts = inLanguage(dialogTexts_, Settings::chosenLanguage);
   if (auto title = EditorArt::text(*art(), "title_txt")) {
     title->setText(texts[0]);
     fitOneLine(*title);

@@ -7,6 +7,7 @@
 
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
+#include "common/ui/InLanguage.h"
 #include "common/ui/Rounding.h"
 #include "common/ui/buttons/BackButton.h"
 #include "common/ui/diverse/MP3Player.h"
@@ -161,9 +162,7 @@ AudioDialog::~AudioDialog() {
 double AudioDialog::height2() const { return pictureData_ ? pictureData_->height() : 0; }
 
 void AudioDialog::drawTexts() {
-  auto entry = dialogTexts_.find(owner_.language ? owner_.language() : "en");
-  if (entry == dialogTexts_.end()) entry = dialogTexts_.find("en");
-  const auto& [title, effects, music] = entry->second;
+  const auto& [title, effects, music] = inLanguage(dialogTexts_, owner_.language ? owner_.language() : "en");
   if (auto t = EditorArt::text(*art_, "title_txt")) t->setText(title);
   if (auto t = EditorArt::text(*art_, "sound_txt")) t->setText(effects);
   if (auto t = EditorArt::text(*art_, "audio_txt")) t->setText(music);

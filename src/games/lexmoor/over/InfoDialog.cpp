@@ -5,6 +5,7 @@
 
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
+#include "common/ui/InLanguage.h"
 #include "common/ui/buttons/BackButton.h"
 #include "common/ui/buttons/NewButton.h"
 #include "common/ui/scrollers/ScrollBox.h"
@@ -53,8 +54,7 @@ const json& InfoDialog::dialogTexts() {
 }
 
 const json& InfoDialog::shownTexts() {
-  const json& all = dialogTexts();
-  return all.contains(Settings::chosenLanguage) ? all[Settings::chosenLanguage] : all["en"];
+  return inLanguage(dialogTexts(), Settings::chosenLanguage);
 }
 
 InfoDialog::InfoDialog(Lexmoor&, OverBlur& overlay) : overlay_(overlay) {

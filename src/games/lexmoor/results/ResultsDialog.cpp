@@ -5,6 +5,7 @@
 
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
+#include "common/ui/InLanguage.h"
 #include "common/ui/buttons/SubmitButton.h"
 #include "common/ui/buttons/TapButton.h"
 #include "facebookScore/FacebookScreen.h"
@@ -221,8 +222,7 @@ void ResultsDialog::selectLanguage() {
 }
 
 void ResultsDialog::showing() {
-  const auto& texts =
-      dialogTexts.contains(Settings::chosenLanguage) ? dialogTexts[Settings::chosenLanguage] : dialogTexts["en"];
+  const auto& texts = inLanguage(dialogTexts, Settings::chosenLanguage);
   Lexmoor::menuStatus = "resultsScreen";
   if (auto* st = stage()) st->setFocus(shared_from_this());
   if (RateScreen::isRated()) stampShownInterstitial();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/ui/AlphaFade.h"
+#include "common/ui/InLanguage.h"
 #include "common/ui/buttons/BackButton.h"
 #include "common/ui/buttons/NewButton.h"
 #include "common/ui/scrollers/ScrollBox.h"
@@ -72,7 +73,7 @@ Statistics::Statistics(Lexmoor& controller) : controller_(controller) {
   local_->deactivate();
   back_->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { close(); });
 
-  statDialogTexts = texts().contains(Settings::chosenLanguage) ? texts()[Settings::chosenLanguage] : texts()["en"];
+  statDialogTexts = inLanguage(texts(), Settings::chosenLanguage);
   setTexts();
   addEventListener("addedToStage", [this](rt::Event&) { shown(); });
   addEventListener("removedFromStage", [this](rt::Event&) { StopwatchAccess::resume(controller_); });

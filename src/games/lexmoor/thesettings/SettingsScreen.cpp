@@ -5,6 +5,7 @@
 
 #include "common/ui/AlphaFade.h"
 #include "common/ui/EditorArt.h"
+#include "common/ui/InLanguage.h"
 #include "common/ui/Rounding.h"
 #include "common/ui/buttons/BackButton.h"
 #include "common/ui/buttons/TimerButt.h"
@@ -165,9 +166,7 @@ SettingsScreen::~SettingsScreen() {
 }
 
 const json& SettingsScreen::texts() const {
-  const auto& all = settingsDialogTexts();
-  auto at = all.find(Settings::chosenLanguage);
-  return at == all.end() ? all.at("en") : at->second;
+  return inLanguage(settingsDialogTexts(), Settings::chosenLanguage);
 }
 
 std::string SettingsScreen::text(int entry, int index) const {
