@@ -253,8 +253,7 @@ void DonationScreen::answered(ScoreServerRequest& request) {
     collectedMoney_ = roundHalfUp(*donation / 100);
     totalMoney_ = *total;
     if (thermometer_) thermometer_->setMyPercent(collectedMoney_ / totalMoney_);
-    store_->data["state"] = nlohmann::json::array({collectedMoney_, totalMoney_});
-    store_->flush();
+    store_->setState(nlohmann::json::array({collectedMoney_, totalMoney_}));
     if (thermometer_) thermometer_->setText(percentText());
   } else {
     rt::trace("charity: the answer carries no figures");

@@ -202,8 +202,7 @@ void FacebookScreen::loadProfile() {
 
 void FacebookScreen::storeProfile(const std::string& id, const std::string& name) {
   auto stored = rt::SharedObject::getLocal("myProfile");
-  stored->data["state"] = nlohmann::json::array({id, name});
-  stored->flush();
+  stored->setState(nlohmann::json::array({id, name}));
 }
 
 void FacebookScreen::addScore(int difficulty, double score, const std::string& time) {

@@ -164,8 +164,7 @@ void FacebookScrollScreen::addScore(double score, const std::string& time) {
   // Without the player and the friends the write could name neither; the score waits.
   if (!rt::SocialNetwork::instance() || FacebookScreen::myId().empty() ||
       !FacebookScreen::friends.is_array()) {
-    facebookscorewaiting_->data["state"] = nlohmann::json::array({score, time});
-    facebookscorewaiting_->flush();
+    facebookscorewaiting_->setState(nlohmann::json::array({score, time}));
     return;
   }
   send(score, time, false);
@@ -254,8 +253,7 @@ void FacebookScrollScreen::applyAnswer(const rt::URLVariables& answer) {
     const std::string addy = answer.get("addy").value_or(kNoAddy);
     const auto& stored = lastTournaments_->data["state"];
     const bool seen = stored.is_string() && stored.get<std::string>() == addy;
-    lastTournaments_->data["state"] = addy;
-    lastTournaments_->flush();
+    lastTournaments_->setState(addy);
     auto place = podiumPlace(list_, FacebookScreen::myId());
     if (place && !seen && owner_) owner_->showTournamentScreen(*place);
   }

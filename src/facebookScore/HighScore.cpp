@@ -37,8 +37,6 @@ namespace lexmoor {
 
 namespace {
 using json = nlohmann::json;
-const auto& stateOf = RegHighScore::stateOf;
-const auto& writeState = RegHighScore::writeState;
 const auto& textOf = RegHighScore::valueText;
 }  // namespace
 
@@ -133,7 +131,7 @@ HighScore::HighScore(Lexmoor& sp, const std::string& difficultyName) : sp_(sp) {
     if (b) b->deactivate();
   lastScore_ = rt::SharedObject::getLocal("lastScore" + objname);
   RegHighScore::takeOverSaved({tt, ip, lastDD, reset});
-  const json own = stateOf(lastScore_);
+  const json own = lastScore_->state();
   if (own.is_array() && own.size() >= 4 && own[0].is_string()) lastHighscore = own;
   if (banner) banner->setVisible(false);
   showLocal();
@@ -259,8 +257,8 @@ void HighScore::add(const std::string& name, double score, double path, double t
   RegHighScore::addToList(list, json::array({name, score, path, time}));
   fillLines();
   lastHighscore = json::array({name, score, rt::shortestDecimal(time), -1, SmaatoProvider::countryCode.value_or("non")});
-  writeState(lastScore_, lastHighscore);
-  writeState(rt::SharedObject::getLocal(objname), list);
+  lastScore_->setState(lastHighscore);
+  rt::SharedObject::getLocal(objname)->setState(list);
   const json entry = json::array({name, score, path, time});
   if (ip && tt) {
     sendWrite(entry);
@@ -272,7 +270,7 @@ void HighScore::add(const std::string& name, double score, double path, double t
 
 void HighScore::clearData() {
   list = json::array();
-  writeState(rt::SharedObject::getLocal(objname), list);
+  rt::SharedObject::getLocal(objname)->setState(list);
 }
 
 void HighScore::dispose() {

@@ -55,15 +55,6 @@ std::vector<std::size_t> sortOrder(const json& list) {
 
 // ---- what the requests and the lists rest on ----
 
-json RegHighScore::stateOf(const std::shared_ptr<rt::SharedObject>& object) {
-  return object->data.contains("state") ? object->data["state"] : json();
-}
-
-void RegHighScore::writeState(const std::shared_ptr<rt::SharedObject>& object, const json& state) {
-  object->data["state"] = state;
-  object->flush();
-}
-
 std::string RegHighScore::valueText(const json& v) {
   if (v.is_number()) return rt::shortestDecimal(v.get<double>());
   return v.is_string() ? v.get<std::string>() : std::string();
@@ -221,8 +212,8 @@ RegHighScore::RegHighScore(Lexmoor& sp, const std::string& difficultyName, NewHi
   lastLocalScore_ = rt::SharedObject::getLocal("lastLocalScore" + objname);
   takeOverSaved({tt, ip, lastDD, reset});
   const auto own = [](const json& v) { return v.is_array() && v.size() >= 4 && v[0].is_string() ? v : json(); };
-  lastHighscore = own(stateOf(lastScore_));
-  lastLocalHighscore = own(stateOf(lastLocalScore_));
+  lastHighscore = own(lastScore_->state());
+  lastLocalHighscore = own(lastLocalScore_->state());
 
   if (!scrollBox) {
     ScrollRenderer::Rows made;
@@ -253,15 +244,15 @@ RegHighScore::~RegHighScore() {
 
 void RegHighScore::takeOverSaved(const Handshake& h) {
   auto marker = rt::SharedObject::getLocal("updatesHigh");
-  json versions = stateOf(marker);
+  json versions = marker->state();
   if (!versions.is_array()) versions = json::array();
   if (versions.size() < static_cast<std::size_t>(kMarkerVersion)) {
     while (versions.size() < static_cast<std::size_t>(kMarkerVersion)) versions.push_back(true);
     h.reset = true;
   }
-  writeState(marker, versions);
+  marker->setState(versions);
   if (!h.pair.is_null() || h.reset) return;
-  h.pair = stateOf(rt::SharedObject::getLocal("lastSecret"));
+  h.pair = rt::SharedObject::getLocal("lastSecret")->state();
   // Only a pair of texts whose code yields an identifier is a handshake worth taking over.
   const json& p = h.pair;
   if (p.is_array() && p.size() == 2 && p[0].is_string() && p[1].is_string() && !p[0].get<std::string>().empty() &&
@@ -288,7 +279,7 @@ bool RegHighScore::takeHandshake(const rt::URLVariables& answer, std::optional<s
   code = got->first;
   identifier = got->second;
   lastDD = json::array({got->first, got->second});
-  writeState(rt::SharedObject::getLocal("lastSecret"), lastDD);
+  rt::SharedObject::getLocal("lastSecret")->setState(lastDD);
   return true;
 }
 
@@ -310,7 +301,7 @@ std::optional<std::pair<std::string, std::string>> RegHighScore::readHandshake(c
 
 json RegHighScore::loadList(const std::string& name) {
   json list = json::array();
-  const json stored = stateOf(rt::SharedObject::getLocal(name));
+  const json stored = rt::SharedObject::getLocal(name)->state();
   if (stored.is_array())
     for (const auto& e : stored)
       if (usableEntry(e)) list.push_back(e);
@@ -381,11 +372,11 @@ void RegHighScore::add(const std::string& name, double score, double path, doubl
   const std::size_t at = addToList(list, json::array({name, score, path, time}));
   const std::string timeText = rt::shortestDecimal(time);
   lastLocalHighscore = json::array({name, score, timeText, at});
-  writeState(lastLocalScore_, lastLocalHighscore);
+  lastLocalScore_->setState(lastLocalHighscore);
   const std::string country = SmaatoProvider::countryCode.value_or("non");
   lastHighscore = json::array({name, score, timeText, -1, country});
-  writeState(lastScore_, lastHighscore);
-  writeState(rt::SharedObject::getLocal(objname + "v2"), list);
+  lastScore_->setState(lastHighscore);
+  rt::SharedObject::getLocal(objname + "v2")->setState(list);
   fill();
   const json entry = json::array({name, score, path, time});
   if (ip && tt && !tt->empty()) {
@@ -399,7 +390,7 @@ void RegHighScore::add(const std::string& name, double score, double path, doubl
 
 void RegHighScore::clearData() {
   list = json::array();
-  writeState(rt::SharedObject::getLocal(objname + "v2"), list);
+  rt::SharedObject::getLocal(objname + "v2")->setState(list);
 }
 
 // ---- the score server ----
@@ -480,9 +471,9 @@ void RegHighScore::shareCheck(double position) {
   if (!lastHighscore.is_array() || lastHighscore.size() < 3) return;
   const std::string story = valueText(lastHighscore[0]) + valueText(lastHighscore[1]) +
                             valueText(lastHighscore[2]) + rt::shortestDecimal(position);
-  const json told = stateOf(lastStory_);
+  const json told = lastStory_->state();
   if (!shareGate(position, addedIt, told.is_string() && told.get<std::string>() == story)) return;
-  writeState(lastStory_, story);
+  lastStory_->setState(story);
   const int day = rt::localDateOf(rt::Scheduler::instance().clock().wallMs()).weekday;
   if (day != myday) {
     myday = day;

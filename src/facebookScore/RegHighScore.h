@@ -99,9 +99,6 @@ class RegHighScore : public rt::Sprite {
   static void scheduleRetry(int& failures, rt::Timer& retry);
   // The stored local list's usable entries, sorted.
   static nlohmann::json loadList(const std::string& name);
-  // A stored object's payload (null when none) and its write with a flush.
-  static nlohmann::json stateOf(const std::shared_ptr<rt::SharedObject>& object);
-  static void writeState(const std::shared_ptr<rt::SharedObject>& object, const nlohmann::json& state);
   // A number in its shortest decimal form, a text as it is.
   static std::string valueText(const nlohmann::json& value);
   // The parameter texts of the list request (looking for the own entry when there is one) and

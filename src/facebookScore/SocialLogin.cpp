@@ -51,8 +51,7 @@ void SocialLogin::setLoginMessage(std::optional<std::string> text) {
 }
 
 void SocialLogin::setCanc(bool on) {
-  canc_->data["state"] = nlohmann::json::array({on});
-  canc_->flush();
+  canc_->setState(nlohmann::json::array({on}));
 }
 
 void SocialLogin::startLogin() {
@@ -206,8 +205,7 @@ void SocialLogin::post(Story& story, std::optional<std::string> topPlace, std::o
   }
   if (!network_ || !network_->isSupported()) return;
   if (!network_->isLoggedIn()) {
-    story.stored->data["state"] = state;
-    story.stored->flush();
+    story.stored->setState(state);
     startLogin();
     return;
   }

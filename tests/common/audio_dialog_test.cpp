@@ -18,8 +18,7 @@ nlohmann::json stored() { return rt::SharedObject::getLocal(AudioDialog::STORE_N
 
 void store(const nlohmann::json& state) {
   auto so = rt::SharedObject::getLocal(AudioDialog::STORE_NAME);
-  so->data["state"] = state;
-  so->flush();
+  so->setState(state);
 }
 
 class AudioDialogTest : public UiFixture {

@@ -146,8 +146,7 @@ bool ScenarioRunner::runLine(const std::string& line, int number) {
     auto state = nlohmann::json::parse(payload, nullptr, false);
     if (name.empty() || state.is_discarded()) return fail("store wants a name and a JSON payload");
     auto so = rt::SharedObject::getLocal(name);
-    so->data["state"] = state;
-    so->flush();
+    so->setState(state);
   } else if (command == "social") {
     std::string what, rest;
     in >> what;

@@ -72,13 +72,11 @@ TEST_P(SocialLoginTable, Outcome) {
   network->grantOnLogin = {"public_profile"};
   if (c.scoreStory) {
     auto so = rt::SharedObject::getLocal("facebookScoreStory");
-    so->data["state"] = nlohmann::json::array({c.scoreStory});
-    so->flush();
+    so->setState(nlohmann::json::array({c.scoreStory}));
   }
   if (c.tournamentPlace) {
     auto so = rt::SharedObject::getLocal("facebookTournamentStory");
-    so->data["state"] = nlohmann::json::array({"http://scores.invalid/t", c.tournamentPlace});
-    so->flush();
+    so->setState(nlohmann::json::array({"http://scores.invalid/t", c.tournamentPlace}));
   }
   thisWeek = std::make_shared<FacebookScreen>(false);
   lastWeek = std::make_shared<FacebookScreen>(true);

@@ -200,8 +200,7 @@ TEST_P(LastWeekPlace, IsReportedOncePerTournament) {
   const auto& c = GetParam();
   if (c.stored) {
     auto so = rt::SharedObject::getLocal("lastTournaments1");
-    so->data["state"] = c.stored;
-    so->flush();
+    so->setState(c.stored);
   }
   make();
   read(c.answer, true);

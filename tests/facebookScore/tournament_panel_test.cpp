@@ -119,8 +119,7 @@ TEST_F(TournamentPanelTest, AFailedFriendsAnswerShowsTheConnectionMessage) {
 
 TEST_F(TournamentPanelTest, AnOlderStoredProfileLosesItsEmailAndGender) {
   auto stored = rt::SharedObject::getLocal("myProfile");
-  stored->data["state"] = {"111", "Ann", "f", "ann@example.org"};
-  stored->flush();
+  stored->setState({"111", "Ann", "f", "ann@example.org"});
   make();
   EXPECT_EQ(FacebookScreen::me, nlohmann::json::array({"111", "Ann"}));
   rt::SharedObject::closeStore();

@@ -13,13 +13,12 @@ class WordMemoriesTest : public RuntimeFixture {
  protected:
   static void store(const char* name, const json& state) {
     auto object = rt::SharedObject::getLocal(name);
-    object->data["state"] = state;
-    object->flush();
+    object->setState(state);
   }
   static json stored(const char* name) {
     rt::SharedObject::closeStore();  // read back from the database, not the cache
     auto object = rt::SharedObject::getLocal(name);
-    return object->data.contains("state") ? object->data["state"] : json();
+    return object->state();
   }
   static std::string form(int i) { return "WORD" + std::to_string(i); }
   static json usedList(int from, int count) {

@@ -50,6 +50,13 @@ TEST_F(SharedObjectTest, SameInstancePerNameAndUnflushedDataIsNotStored) {
   EXPECT_FALSE(rt::SharedObject::getLocal("x")->data.contains("state"));
 }
 
+TEST_F(SharedObjectTest, StateIsNullUntilSetAndSettingItStoresIt) {
+  EXPECT_TRUE(rt::SharedObject::getLocal("fresh")->state().is_null());
+  ASSERT_TRUE(rt::SharedObject::getLocal("fresh")->setState(json::array({3, "x"})));
+  reopen();
+  EXPECT_EQ(rt::SharedObject::getLocal("fresh")->state(), json::array({3, "x"}));
+}
+
 TEST_F(SharedObjectTest, ClearRemovesTheStoredObject) {
   auto so = rt::SharedObject::getLocal("gone");
   so->data["state"] = "v";

@@ -32,7 +32,7 @@ nlohmann::json RuntimeFixture::storedState(const std::string& name) const {
   rt::SharedObject::closeStore();
   rt::SharedObject::setStoreFolder(storeFolder());
   auto object = rt::SharedObject::getLocal(name);
-  return object->data.contains("state") ? object->data["state"] : nlohmann::json();
+  return object->state();
 }
 
 void RuntimeFixture::TearDown() {

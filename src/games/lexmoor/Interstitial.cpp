@@ -39,7 +39,7 @@ int frameForLanguage(const std::string& code) {
 Interstitial::Interstitial() {
   setName("interstitial");
   tapped_ = rt::SharedObject::getLocal("crosswerbung");
-  if (tapped_->data.contains("state") && countsAsTrue(tapped_->data["state"])) nocl_ = false;
+  if (countsAsTrue(tapped_->state())) nocl_ = false;
 
   closeControl_ = rt::Symbols::create("closeInter");
   closeControl_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { close(); });
@@ -63,8 +63,7 @@ void Interstitial::close() {
 void Interstitial::followLink() {
   close();
   rt::navigateToURL(rt::Config::instance().get("crossPromotionLink"), "_blank");
-  tapped_->data["state"] = true;
-  tapped_->flush();
+  tapped_->setState(true);
   nocl_ = false;
 }
 

@@ -65,8 +65,7 @@ void RateScreen::accept() {
   if (rated_.empty()) rated_.push_back(true);
   rated_[0] = true;
   auto store = rt::SharedObject::getLocal(kStoreName);
-  store->data["state"] = rated_;
-  store->flush();
+  store->setState(rated_);
   fadeOut();
 }
 

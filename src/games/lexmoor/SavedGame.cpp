@@ -84,7 +84,7 @@ std::string SavedGame::nameForScreenClass() {
 
 SavedGame::SavedGame(const std::string& name) : object_(rt::SharedObject::getLocal(name)) {}
 
-bool SavedGame::holdsArray() const { return object_->data.contains("state") && object_->data["state"].is_array(); }
+bool SavedGame::holdsArray() const { return object_->state().is_array(); }
 
 std::optional<SavedPuzzle> SavedGame::read(unsigned width, unsigned height) const {
   if (!holdsArray()) return std::nullopt;
@@ -92,8 +92,7 @@ std::optional<SavedPuzzle> SavedGame::read(unsigned width, unsigned height) cons
 }
 
 void SavedGame::write(const SavedPuzzle& puzzle) {
-  object_->data["state"] = toJson(puzzle);
-  object_->flush();
+  object_->setState(toJson(puzzle));
 }
 
 void SavedGame::clear() {

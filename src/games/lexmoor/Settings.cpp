@@ -40,13 +40,12 @@ bool listHas(const std::vector<std::string>& list, const std::string& value) {
 }
 
 json storedState(const std::shared_ptr<rt::SharedObject>& so) {
-  return so->data.contains("state") ? so->data["state"] : json();
+  return so->state();
 }
 
 void store(const std::string& name, json state) {
   auto so = rt::SharedObject::getLocal(name);
-  so->data["state"] = std::move(state);
-  so->flush();
+  so->setState(std::move(state));
 }
 
 void clearStored(const std::string& name) {
@@ -202,8 +201,7 @@ bool Settings::checkResetMarker() {
   bool reset = !stored.is_array() || stored.size() < 11;
   json value = stored.is_array() ? stored : json::array({true});
   while (value.size() < 11) value.push_back(true);
-  marker->data["state"] = value;
-  marker->flush();
+  marker->setState(value);
   return reset;
 }
 
@@ -303,8 +301,7 @@ void Settings::storeScreenPreferences() {
   store("puzzleLanguage", json::array({chosenLanguage}));
   storeGeneral();
   if (special_) {
-    special_->data["state"] = json::array({vocabularyActive, vocabulary});
-    special_->flush();
+    special_->setState(json::array({vocabularyActive, vocabulary}));
   }
 }
 

@@ -90,13 +90,11 @@ void WordMemories::loadUsed(const json& state) {
 
 void WordMemories::save() const {
   auto used = rt::SharedObject::getLocal(kUsedObject);
-  used->data["state"] = persistArray();
-  used->flush();
+  used->setState(persistArray());
   auto frequencies = rt::SharedObject::getLocal(kFrequencyObject);
   json list = json::array();
   for (const auto& [key, count] : frequencyArr_) list.push_back(json::array({key, count}));
-  frequencies->data["state"] = std::move(list);
-  frequencies->flush();
+  frequencies->setState(std::move(list));
 }
 
 json WordMemories::persistArray() const {

@@ -310,6 +310,16 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
   return obj;
 }
 
+const nlohmann::json& SharedObject::state() const {
+  static const nlohmann::json none;
+  return data.is_object() && data.contains("state") ? data.at("state") : none;
+}
+
+bool SharedObject::setState(nlohmann::json value) {
+  data["state"] = std::move(value);
+  return flush();
+}
+
 bool SharedObject::flush() {
   if (!data.is_object()) data = nlohmann::json::object();
   return writeRow(name_, &data);

@@ -25,6 +25,9 @@ class SharedObject {
   const std::string& name() const { return name_; }
 
   bool flush();  // false when the store could not be written (traced)
+  // The game keeps each object's payload under "state": null while there is none.
+  const nlohmann::json& state() const;
+  bool setState(nlohmann::json value);  // sets and flushes
   void clear();  // empties data and deletes the stored row
 
  private:

@@ -83,8 +83,7 @@ inline void GameScenario::restart() {
 
 inline void GameScenario::store(const std::string& name, const nlohmann::json& state) {
   auto so = rt::SharedObject::getLocal(name);
-  so->data["state"] = state;
-  so->flush();
+  so->setState(state);
 }
 
 inline void GameScenario::closeCrossPromotion() {
@@ -131,7 +130,7 @@ inline void GameScenario::playOnFromResults() {
 
 inline nlohmann::json GameScenario::stored(const std::string& name) {
   auto so = rt::SharedObject::getLocal(name);
-  return so->data.contains("state") ? so->data["state"] : nlohmann::json();
+  return so->state();
 }
 
 inline Lexmoor& GameScenario::game() const {

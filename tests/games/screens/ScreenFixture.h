@@ -57,8 +57,7 @@ class ScreenFixture : public RuntimeFixture {
   }
   void store(const std::string& name, const nlohmann::json& state) {
     auto object = rt::SharedObject::getLocal(name);
-    object->data["state"] = state;
-    object->flush();
+    object->setState(state);
   }
 
   // False leaves the controller without its screens (and its overlay's charity screen).

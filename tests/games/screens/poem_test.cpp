@@ -27,8 +27,7 @@ class PoemTest : public UiFixture {
   nlohmann::json stored() const { return storedState(Poem::STORE_NAME); }
   void store(const nlohmann::json& state) {
     auto object = rt::SharedObject::getLocal(Poem::STORE_NAME);
-    object->data["state"] = state;
-    object->flush();
+    object->setState(state);
   }
 
   std::shared_ptr<Poem> poem;

@@ -15,13 +15,12 @@ using nlohmann::json;
 
 json stored(const std::string& name) {
   auto so = rt::SharedObject::getLocal(name);
-  return so->data.contains("state") ? so->data["state"] : json();
+  return so->state();
 }
 
 void store(const std::string& name, const json& state) {
   auto so = rt::SharedObject::getLocal(name);
-  so->data["state"] = state;
-  so->flush();
+  so->setState(state);
 }
 
 class StatisticsStoreTest : public RuntimeFixture {};

@@ -25,12 +25,11 @@ class SettingsStoreTest : public lexmoor::test::RuntimeFixture {
   }
   static json stored(const std::string& name) {
     auto so = rt::SharedObject::getLocal(name);
-    return so->data.contains("state") ? so->data["state"] : json();
+    return so->state();
   }
   static void put(const std::string& name, json state) {
     auto so = rt::SharedObject::getLocal(name);
-    so->data["state"] = std::move(state);
-    so->flush();
+    so->setState(std::move(state));
   }
   std::shared_ptr<rt::EventDispatcher> controller = std::make_shared<rt::EventDispatcher>();
 };

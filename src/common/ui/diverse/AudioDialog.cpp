@@ -64,8 +64,7 @@ void AudioDialog::setSoundVolume(double n, bool store) {
 
 void AudioDialog::storeVolumes() {
   auto so = rt::SharedObject::getLocal(STORE_NAME);
-  so->data["state"] = nlohmann::json::array({thousandths(musicVolume_), thousandths(soundVolume_)});
-  so->flush();
+  so->setState(nlohmann::json::array({thousandths(musicVolume_), thousandths(soundVolume_)}));
 }
 
 }  // namespace lexmoor
@@ -106,7 +105,7 @@ AudioDialog::AudioDialog(Owner owner) : owner_(std::move(owner)), spAlive_(owner
   soundSlider_ = std::make_shared<VolumeControl>(false);
 
   auto so = rt::SharedObject::getLocal(STORE_NAME);
-  auto stored = so->data.contains("state") ? storedVolumes(so->data["state"]) : std::nullopt;
+  auto stored = storedVolumes(so->state());
   setMusicVolume(stored ? stored->first : 0);
   setSoundVolume(stored ? stored->second : 0.6);
 

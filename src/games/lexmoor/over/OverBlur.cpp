@@ -239,8 +239,7 @@ void OverBlur::leave(bool tutorial) {
     Lexmoor::menuStatus = "inGame";
     if (AudioDialog::mp3Player) AudioDialog::mp3Player->resume();
   }
-  contextFirst_->data["state"] = nlohmann::json::array({true});
-  contextFirst_->flush();
+  contextFirst_->setState(nlohmann::json::array({true}));
 }
 
 void OverBlur::openMakerPage() {

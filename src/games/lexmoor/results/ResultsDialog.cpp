@@ -47,12 +47,11 @@ std::shared_ptr<SubmitButton> placeButton(rt::MovieClip& panel, const char* name
 void ResultsDialog::stampShownInterstitial() {
   auto stamp = rt::SharedObject::getLocal("showninterstitial");
   const double now = static_cast<double>(rt::Scheduler::instance().clock().wallMs());
-  const auto& state = stamp->data.contains("state") ? stamp->data["state"] : nlohmann::json();
+  const auto& state = stamp->state();
   const bool stale = !state.is_array() || state.empty() || !state[0].is_number() ||
                      now > state[0].get<double>() + kTwelveHoursMs;
   if (!stale) return;
-  stamp->data["state"] = nlohmann::json::array({now});
-  stamp->flush();
+  stamp->setState(nlohmann::json::array({now}));
 }
 
 const std::array<const char*, 7> ResultsDialog::kLanguages = {"de", "en", "es", "it", "fr", "pt", "ru"};
@@ -128,8 +127,7 @@ ResultsDialog::ResultsDialog(Lexmoor& sp) : sp_(sp), spAlive_(sp.aliveToken()), 
 
   auto stored = rt::SharedObject::getLocal("resultsName");
   std::string storedName;
-  if (stored->data.contains("state") && stored->data["state"].is_string())
-    storedName = cleanName(stored->data["state"].get<std::string>());
+  if (stored->state().is_string()) storedName = cleanName(stored->state().get<std::string>());
   for (const char* code : kLanguages) {
     Panels p;
     p.best = EditorArt::clip(*art_, std::string(code) + "_bestFinish_mc");
@@ -302,8 +300,7 @@ void ResultsDialog::save() {
   const std::string name = cleanName(p->input->text());
   if (auto board = sp_.finhighScore()) board->add(name, score_, moves_, time_);
   auto stored = rt::SharedObject::getLocal("resultsName");
-  stored->data["state"] = name;
-  stored->flush();
+  stored->setState(name);
   close();
   sp_.showHighScore();
 }

@@ -44,14 +44,13 @@ bool validGraph(const json& v) {
 
 json load(const std::string& name, bool (*valid)(const json&), const json& fallback) {
   auto so = rt::SharedObject::getLocal(name);
-  if (so->data.contains("state") && valid(so->data["state"])) return so->data["state"];
-  return fallback;
+  const json& state = so->state();
+  return valid(state) ? state : fallback;
 }
 
 void write(const std::string& name, const json& state) {
   auto so = rt::SharedObject::getLocal(name);
-  so->data["state"] = state;
-  so->flush();
+  so->setState(state);
 }
 }  // namespace
 
