@@ -60,7 +60,7 @@ pugi::xml_node child(const pugi::xml_node& parent, std::string_view name) {
 
 // The pixels go at once, not when the last holder lets go.
 void freed(std::shared_ptr<rt::Bitmap>& picture) {
-  if (picture && picture->bitmapData()) picture->bitmapData()->dispose();
+  if (picture) picture->disposePixels();
   picture.reset();
 }
 

@@ -166,13 +166,13 @@ DonationScreen::~DonationScreen() {
   if (onNewLanguage_ && *spAlive_) sp_.removeEventListener(onNewLanguage_);
   for (auto& r : requests_) r->close();
   for (const auto& bitmap : {title_, text_})
-    if (bitmap && bitmap->bitmapData()) bitmap->bitmapData()->dispose();
+    if (bitmap) bitmap->disposePixels();
 }
 
 void DonationScreen::disposeBitmap(std::shared_ptr<rt::Bitmap>& bitmap) {
   if (!bitmap) return;
   removeChild(bitmap.get());
-  if (bitmap->bitmapData()) bitmap->bitmapData()->dispose();
+  bitmap->disposePixels();
   bitmap.reset();
 }
 
@@ -217,7 +217,7 @@ void DonationScreen::fitStep() {
   TextHandler::donateText.size = size - 1;
   if (text_->height() > layout_.bodyHeightLimit && size > kSmallestBodySize) {
     // Not shown until it fits: the next try, one point smaller, comes after the next step.
-    text_->bitmapData()->dispose();
+    text_->disposePixels();
     text_.reset();
     fitTimer_->reset();
     fitTimer_->start();

@@ -32,7 +32,7 @@ Thermometer::Thermometer(std::shared_ptr<rt::MovieClip> art) : art_(std::move(ar
 }
 
 Thermometer::~Thermometer() {
-  if (text_ && text_->bitmapData()) text_->bitmapData()->dispose();
+  if (text_) text_->disposePixels();
 }
 
 void Thermometer::setMyPercent(double fraction) {
@@ -51,7 +51,7 @@ double Thermometer::shownWidth() const {
 void Thermometer::setText(const std::string& text) {
   if (text_) {
     removeChild(text_.get());
-    if (text_->bitmapData()) text_->bitmapData()->dispose();
+    text_->disposePixels();
     text_.reset();
   }
   try {

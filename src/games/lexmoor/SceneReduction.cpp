@@ -11,7 +11,7 @@ namespace lexmoor {
 SceneReduction::SceneReduction() : holder_(std::make_shared<rt::Sprite>()) {}
 
 SceneReduction::~SceneReduction() {
-  if (snapshot_ && snapshot_->bitmapData()) snapshot_->bitmapData()->dispose();
+  if (snapshot_) snapshot_->disposePixels();
 }
 
 void SceneReduction::reduce(rt::DisplayObjectContainer& owner, const std::shared_ptr<rt::DisplayObject>& me,
@@ -56,7 +56,7 @@ void SceneReduction::reduce(rt::DisplayObjectContainer& owner, const std::shared
 void SceneReduction::restore(rt::DisplayObjectContainer& owner, const std::shared_ptr<rt::DisplayObject>& me) {
   if (!snapshot_ || snapshot_->parent() != &owner) return;
   owner.removeChild(snapshot_);
-  if (snapshot_->bitmapData()) snapshot_->bitmapData()->dispose();
+  snapshot_->disposePixels();
   snapshot_.reset();
   while (holder_->numChildren() > 0) owner.addChild(holder_->removeChildAt(0));
   for (const auto& piece : {asideDimmer_, asideSettingsDimmer_})

@@ -14,6 +14,10 @@ class Bitmap : public DisplayObject {
 
   const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
   void setBitmapData(std::shared_ptr<BitmapData> data);
+  // Releases the pixels shown, if any; a screen letting go of its pictures does this.
+  void disposePixels() {
+    if (data_) data_->dispose();
+  }
   bool smoothing() const { return smoothing_; }
   void setSmoothing(bool v);
 

@@ -17,7 +17,7 @@ std::shared_ptr<SoundObject> AltButton::tapSound() const { return AudioDialog::t
 void AltButton::setErrorMessage(const std::optional<std::string>& s) {
   if (status_) {
     removeChild(status_.get());
-    if (status_->bitmapData()) status_->bitmapData()->dispose();
+    status_->disposePixels();
     status_.reset();
   }
   if (!s) return;

@@ -14,7 +14,7 @@ namespace lexmoor {
 namespace {
 void freeBitmap(std::shared_ptr<rt::Bitmap>& bitmap) {
   if (!bitmap) return;
-  if (bitmap->bitmapData()) bitmap->bitmapData()->dispose();
+  bitmap->disposePixels();
   bitmap.reset();
 }
 }  // namespace

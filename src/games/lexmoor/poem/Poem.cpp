@@ -135,8 +135,8 @@ Poem::Poem(double designWidth, double designHeight) : width_(designWidth), heigh
 
 Poem::~Poem() {
   if (scroll_) scroll_->stop();
-  if (poem_ && poem_->bitmapData()) poem_->bitmapData()->dispose();
-  if (black_ && black_->bitmapData()) black_->bitmapData()->dispose();
+  if (poem_) poem_->disposePixels();
+  if (black_) black_->disposePixels();
 }
 
 void Poem::startMe() {
@@ -170,12 +170,12 @@ void Poem::close() {
   if (scroll_) scroll_->stop();
   removeChild(xclip_.get());
   removeChild(poem_.get());
-  if (poem_->bitmapData()) poem_->bitmapData()->dispose();
+  poem_->disposePixels();
   auto alive = aliveToken();
   dispatchEvent(DONE);
   if (!*alive) return;
   removeChild(black_.get());
-  if (black_->bitmapData()) black_->bitmapData()->dispose();
+  black_->disposePixels();
   song_->stopSound();
 }
 

@@ -41,7 +41,7 @@ void emptyOut(const std::shared_ptr<rt::DisplayObjectContainer>& art) {
   while (art->numChildren() > 0) {
     auto child = art->removeChildAt(0);
     if (auto bitmap = std::dynamic_pointer_cast<rt::Bitmap>(child))
-      if (bitmap->bitmapData()) bitmap->bitmapData()->dispose();
+      bitmap->disposePixels();
   }
 }
 
@@ -149,12 +149,12 @@ void ThemeInstance::dispose() {
   if (t.background) {
     detach(t.background);
     if (auto bitmap = std::dynamic_pointer_cast<rt::Bitmap>(t.background))
-      if (bitmap->bitmapData()) bitmap->bitmapData()->dispose();
+      bitmap->disposePixels();
     t.background.reset();
   }
   if (overBackground) {
     detach(overBackground);
-    if (overBackground->bitmapData()) overBackground->bitmapData()->dispose();
+    overBackground->disposePixels();
     overBackground.reset();
   }
   for (ToolTable* tool : {&t.menuTools, &t.hintTools, &t.newGameTools}) detach(tool->art);
