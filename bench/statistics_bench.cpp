@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "games/lexmoor/Lexmoor.h"
 #include "games/lexmoor/statistics/StasiElement.h"
 #include "games/lexmoor/statistics/Statistics.h"
 #include "runtime/time/Scheduler.h"
@@ -22,8 +21,7 @@ void BM_StatisticsContent(benchmark::State& state) {
                                                 json::array({0, 12, 30, 45, 0, 15, 60, 75, 15, 35, 20, 15}),
                                                 json::array({0, 1, 2, 3, 0, 1, 4, 5, 1, 2, 1, 1}), 2950, 2950});
   lexmoor::StasiElement::stasi = nullptr;  // the local view
-  auto controller = std::make_shared<lexmoor::Lexmoor>(640, 1136, nullptr);  // not built: the row only keeps it
-  lexmoor::StasiElement row(*controller, 700);
+  lexmoor::StasiElement row(700);
   for (auto _ : state) {
     row.setNewNumber(1, true);
     benchmark::DoNotOptimize(row.bitmapData()->getPixel32(10, 10));

@@ -50,7 +50,7 @@ std::pair<std::string, std::string> timePair(double count, double value, double 
 }  // namespace
 
 // Until its first rendering the row is one line high, so the list finds it and renders it.
-StasiElement::StasiElement(Lexmoor&, double rowWidth)
+StasiElement::StasiElement(double rowWidth)
     : bitmap_(std::make_shared<rt::BitmapData>(static_cast<int>(std::ceil(kScale * rowWidth)), 1, true, 0)),
       width_(rowWidth) {}
 

@@ -12,7 +12,6 @@
 
 namespace lexmoor {
 
-class Lexmoor;
 class Statistics;
 
 // The statistics screen's one list row: the figures and charts of the shown view, drawn into one
@@ -21,7 +20,7 @@ class StasiElement : public rt::Sprite, public ScrollRow {
  public:
   static inline Statistics* stasi = nullptr;
 
-  StasiElement(Lexmoor& controller, double rowWidth);
+  explicit StasiElement(double rowWidth);
 
   rt::DisplayObject& rowClip() override { return *this; }
   void setNewNumber(int no, bool invalid = false) override;

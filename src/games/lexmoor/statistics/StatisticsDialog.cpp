@@ -82,7 +82,7 @@ Statistics::Statistics(Lexmoor& controller) : controller_(controller) {
   prev_->addEventListener(TapButton::INTERACTION, [this](rt::Event&) { step(-1); });
 
   loadPreferredDifficulty();
-  row_ = std::make_shared<StasiElement>(controller_, TwoFrameDialogArt::kRowWidth);
+  row_ = std::make_shared<StasiElement>(TwoFrameDialogArt::kRowWidth);
   list_ = art_->list(*this, row_);
   showStatistics();
   lastGlobalLoad_ = dayKey();
