@@ -56,12 +56,7 @@ class AdFixture : public NetworkFixture {
   }
   static std::string failure() { return "<response><status>error</status></response>"; }
 
-  std::vector<PageDouble::Request> requestsTo(const std::string& path) const {
-    std::vector<PageDouble::Request> out;
-    for (auto& r : pages->requests())
-      if (r.path == path) out.push_back(r);
-    return out;
-  }
+  std::vector<PageDouble::Request> requestsTo(const std::string& path) const { return pages->requestsTo(path); }
 
   std::shared_ptr<SmaatoProvider> makeProvider(bool tablet = false) {
     auto provider = std::make_shared<SmaatoProvider>(923000001, 65000001, "site", tablet);

@@ -63,6 +63,13 @@ std::vector<PageDouble::Request> PageDouble::requests() const {
   return requests_;
 }
 
+std::vector<PageDouble::Request> PageDouble::requestsTo(const std::string& path) const {
+  std::vector<Request> out;
+  for (auto& r : requests())
+    if (r.path == path) out.push_back(r);
+  return out;
+}
+
 void PageDouble::handle(const httplib::Request& req, httplib::Response& res) {
   std::string target = req.target.empty() ? req.path : req.target;
   auto q = target.find('?');

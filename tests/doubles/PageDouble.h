@@ -38,6 +38,7 @@ class PageDouble : public LoopbackServer {
   void gate(const std::string& path, int requests);
 
   std::vector<Request> requests() const;
+  std::vector<Request> requestsTo(const std::string& path) const;
 
  private:
   struct Script {
