@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/events/EventDispatcher.h"
+#include "common/ui/HeldListeners.h"
 
 namespace rt {
 class Stage;
@@ -15,14 +15,11 @@ namespace lexmoor {
 class StageKeys {
  public:
   using Handler = std::function<void(rt::Event& event, bool down)>;
-  ~StageKeys() { clear(); }
   void listen(rt::Stage& stage, Handler handler);
-  void clear();
+  void clear() { listeners_.clear(); }
 
  private:
-  rt::Stage* stage_ = nullptr;
-  std::shared_ptr<const bool> alive_;
-  std::vector<rt::ListenerId> ids_;
+  HeldListeners listeners_;
 };
 
 }  // namespace lexmoor

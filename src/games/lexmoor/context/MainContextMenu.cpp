@@ -190,8 +190,7 @@ void MainContextMenu::shown() {
   Lexmoor::menuStatus = "mainContext";
 
   if (auto* st = stage()) {
-    keys_.add(*st, rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& e) { onKey(e, true); });
-    keys_.add(*st, rt::KeyboardEvent::KEY_UP, [this](rt::Event& e) { onKey(e, false); });
+    keys_.listen(*st, [this](rt::Event& e, bool down) { onKey(e, down); });
     st->setFocus(shared_from_this());
   }
 
@@ -208,24 +207,6 @@ void MainContextMenu::shown() {
 void MainContextMenu::hidden() {
   keys_.clear();
   release_.clear();
-}
-
-void MainContextMenu::RootListeners::add(rt::DisplayObject& on, const std::string& type, rt::Listener listener) {
-  if (root != &on) {
-    clear();
-    root = &on;
-    alive = on.aliveToken();
-  }
-  ids.push_back(on.addEventListener(type, std::move(listener)));
-}
-
-void MainContextMenu::RootListeners::clear() {
-  if (root && alive && *alive) {
-    for (auto id : ids) root->removeEventListener(id);
-  }
-  ids.clear();
-  root = nullptr;
-  alive.reset();
 }
 
 void MainContextMenu::close() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/HeldListeners.h"
+#include "common/ui/StageKeys.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Point.h"
 
@@ -83,16 +85,8 @@ class MainContextMenu : public rt::MovieClip {
   rt::ListenerId onLanguage_ = 0;
   std::vector<rt::ListenerId> moverIds_;
   rt::ListenerId followerId_ = 0;
-  // Listeners on the display root, dropped together; the root may go first.
-  struct RootListeners {
-    rt::DisplayObject* root = nullptr;
-    std::shared_ptr<const bool> alive;
-    std::vector<rt::ListenerId> ids;
-    void add(rt::DisplayObject& on, const std::string& type, rt::Listener listener);
-    void clear();
-  };
-  RootListeners keys_;
-  RootListeners release_;
+  StageKeys keys_;
+  HeldListeners release_;
 };
 
 }  // namespace lexmoor
