@@ -185,13 +185,7 @@ void HighScore::close() {
 void HighScore::showLocal() {
   online = false;
   if (localButton) localButton->deactivate();
-  if (onlineButton) {
-    if (onlineList.is_array()) {
-      onlineButton->activate();
-    } else {
-      onlineButton->deactivate();
-    }
-  }
+  if (onlineButton) onlineButton->setActive(onlineList.is_array());
   fillLines();
 }
 

@@ -164,12 +164,7 @@ NewHighScore::NewHighScore(Lexmoor& controller) : controller_(controller) {
                            if (facebookLog) facebookLog->setErrorMessage(text);
                          },
                          [this](bool on) {
-                           if (!usersButton) return;
-                           if (on) {
-                             usersButton->activate();
-                           } else {
-                             usersButton->deactivate();
-                           }
+                           if (usersButton) usersButton->setActive(on);
                          },
                          [this](int place) { controller_.showFacebookTournamentStory(place); }});
   for (const auto& panel : {facebookScr, facebookScrOld}) {
@@ -245,13 +240,7 @@ void NewHighScore::putOnTop(const std::shared_ptr<rt::DisplayObject>& child) {
 void NewHighScore::showLocal() {
   online = false;
   if (localButton) localButton->deactivate();
-  if (onlineButton) {
-    if (page(indi).onlineList.is_array()) {
-      onlineButton->activate();
-    } else {
-      onlineButton->deactivate();
-    }
-  }
+  if (onlineButton) onlineButton->setActive(page(indi).onlineList.is_array());
   page(indi).showLocal();
   putOnTop(regScores[static_cast<std::size_t>(indi)]);
   putOnTop(backButton);

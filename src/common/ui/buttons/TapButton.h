@@ -20,6 +20,7 @@ class TapButton : public rt::MovieClip {
   virtual void out(rt::Event* event = nullptr) = 0;
   void deactivate();
   void activate();
+  void setActive(bool active) { active ? activate() : deactivate(); }
   void hide();
 
   virtual bool showsPressedLook() const = 0;

@@ -278,13 +278,7 @@ void ResultsDialog::checkName() {
   const Panels* p = current();
   if (!p || !p->input) return;
   const bool named = p->input->length() > 0;
-  if (p->save) {
-    if (named) {
-      p->save->activate();
-    } else {
-      p->save->deactivate();
-    }
-  }
+  if (p->save) p->save->setActive(named);
   if (p->name) {
     rt::TextFormat format = p->name->getTextFormat();
     format.font = "Arial";
