@@ -37,10 +37,6 @@ class StoryPromptTest : public ScreenFixture {
   StoryPromptTest() { constructController = false; }
   // On the stage, so that what opens over it is shown.
   void show() { stage->addChild(sp); }
-  void TearDown() override {
-    Settings::chosenLanguage = "en";
-    ScreenFixture::TearDown();
-  }
 };
 
 TEST_F(StoryPromptTest, ShowsTheNumberInTheLanguageOfTheInterface) {
